@@ -1,0 +1,125 @@
+#include "app/platform/file_io.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <unistd.h>
+
+namespace {
+
+QString describe(const QFileDevice& f) { return f.errorString(); }
+
+ReadResult readUpTo(const FolderItem& file, qint64 count, bool refuseLarger) {
+    ReadResult r;
+    if (file.isNil()) {
+        r.error = QStringLiteral("no file");
+        return r;
+    }
+    QFileInfo info(file.path());
+    if (info.isDir()) {
+        r.error = QStringLiteral("%1 is a folder").arg(file.path());
+        return r;
+    }
+    QFile f(file.path());
+    if (!f.open(QIODevice::ReadOnly)) {
+        r.error = describe(f);
+        return r;
+    }
+    const qint64 size = f.size();
+    if (refuseLarger && size > count) {
+        r.tooLarge = true;
+        r.error = QStringLiteral("%1 is larger than %2 bytes").arg(file.path()).arg(count);
+        return r;
+    }
+    const qint64 wanted = std::min(size, count);
+    r.bytes = f.read(wanted);
+    if (r.bytes.size() != wanted) {
+        r.error = describe(f);
+        r.bytes.clear();
+    }
+    return r;
+}
+
+bool syncToDisk(QFileDevice& f) {
+    return f.flush() && ::fdatasync(f.handle()) == 0;
+}
+
+WriteResult createOnlyIfAbsent(const FolderItem& destination, const ContentProducer& produce) {
+    WriteResult r;
+    if (QFileInfo::exists(destination.path())) {
+        r.alreadyExists = true;
+        r.error = QStringLiteral("%1 exists already").arg(destination.path());
+        return r;
+    }
+    const QString folder = QFileInfo(destination.path()).absolutePath();
+    QTemporaryFile tmp(QDir(folder).filePath(QStringLiteral(".quorvantile-XXXXXX")));
+    if (!tmp.open()) {
+        r.error = describe(tmp);
+        return r;
+    }
+    if (!produce(tmp) || !syncToDisk(tmp)) {
+        r.error = tmp.error() != QFileDevice::NoError ? describe(tmp)
+                                                      : QStringLiteral("the content could not be written");
+        return r;  // the temporary file removes itself
+    }
+    tmp.close();
+    // Qt renames without replacing (renameat2 with RENAME_NOREPLACE, or link and unlink), so a
+    // file that appeared meanwhile is never overwritten.
+    if (!QFile::rename(tmp.fileName(), destination.path())) {
+        r.alreadyExists = QFileInfo::exists(destination.path());
+        r.error = QStringLiteral("%1 could not be created").arg(destination.path());
+        return r;
+    }
+    tmp.setAutoRemove(false);
+    return r;
+}
+
+}  // namespace
+
+ReadResult readWholeFile(const FolderItem& file, qint64 maxBytes) {
+    return readUpTo(file, maxBytes, true);
+}
+
+ReadResult readFileHead(const FolderItem& file, qint64 count) {
+    return readUpTo(file, count, false);
+}
+
+bool writeAll(QIODevice& device, const QByteArray& bytes) {
+    return device.write(bytes) == bytes.size();
+}
+
+WriteResult writeFileAtomically(const FolderItem& destination, const ContentProducer& produce,
+                                WriteMode mode) {
+    WriteResult r;
+    if (destination.isNil()) {
+        r.error = QStringLiteral("no destination");
+        return r;
+    }
+    if (mode == WriteMode::CreateOnlyIfAbsent) {
+        return createOnlyIfAbsent(destination, produce);
+    }
+    QSaveFile f(destination.path());
+    if (!f.open(QIODevice::WriteOnly)) {
+        r.error = describe(f);
+        return r;
+    }
+    if (!produce(f)) {
+        r.error = f.error() != QFileDevice::NoError ? describe(f)
+                                                    : QStringLiteral("the content could not be written");
+        f.cancelWriting();
+        return r;
+    }
+    if (!f.commit()) {
+        r.error = describe(f);
+    }
+    return r;
+}
+
+WriteResult writeFileAtomically(const FolderItem& destination, const QByteArray& bytes,
+                                WriteMode mode) {
+    return writeFileAtomically(
+        destination, [&bytes](QIODevice& d) { return writeAll(d, bytes); }, mode);
+}

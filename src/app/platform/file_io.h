@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+#include "app/platform/folder_item.h"
+
+class QIODevice;
+
+// Reading: a file is read whole, and only when its length is within the caller's cap.
+struct ReadResult {
+    QByteArray bytes;
+    QString error;      // empty on success
+    bool tooLarge = false;
+    bool ok() const { return error.isEmpty(); }
+};
+
+ReadResult readWholeFile(const FolderItem& file, qint64 maxBytes);
+
+// Reads at most `count` bytes from the start of a file (the check needs only the header).
+ReadResult readFileHead(const FolderItem& file, qint64 count);
+
+// Writing: every file the program writes goes through here. The bytes go to a temporary file
+// beside the destination, which takes the destination's name only once it is complete.
+enum class WriteMode {
+    ReplaceExisting,     // an existing file of that name is replaced
+    CreateOnlyIfAbsent,  // an existing file of that name is left alone and the write fails
+};
+
+struct WriteResult {
+    QString error;  // empty on success
+    bool alreadyExists = false;
+    bool ok() const { return error.isEmpty(); }
+};
+
+// `produce` writes the content into the device and returns false when it could not.
+using ContentProducer = std::function<bool(QIODevice&)>;
+
+WriteResult writeFileAtomically(const FolderItem& destination, const ContentProducer& produce,
+                                WriteMode mode = WriteMode::ReplaceExisting);
+WriteResult writeFileAtomically(const FolderItem& destination, const QByteArray& bytes,
+                                WriteMode mode = WriteMode::ReplaceExisting);
+
+// Writes all of `bytes`, or reports false.
+bool writeAll(QIODevice& device, const QByteArray& bytes);

@@ -1,0 +1,197 @@
+#include "ui/controls.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QUrl>
+
+#include "app/my_types.h"
+
+BevelButton::BevelButton(QWidget* parent) : QPushButton(parent) {}
+
+void BevelButton::setIcon(const QPixmap& icon) { QPushButton::setIcon(QIcon(icon)); }
+
+Label::Label(QWidget* parent) : QLabel(parent) {}
+
+Separator::Separator(QWidget* parent) : QFrame(parent) {
+    setFrameShape(QFrame::HLine);
+    setFrameShadow(QFrame::Sunken);
+}
+
+PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent) {}
+
+TextField::TextField(QWidget* parent) : QLineEdit(parent) {}
+
+void TextField::keyPressEvent(QKeyEvent* event) {
+    QString key = event->text();
+    if (event->key() == Qt::Key_Return) {
+        key = QStringLiteral("\r");
+    } else if (event->key() == Qt::Key_Enter) {
+        key = QString(QChar(3));
+    }
+    if (onKeyDown && !key.isEmpty() && onKeyDown(key)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+TabPanel::TabPanel(QWidget* parent) : QTabWidget(parent) {}
+
+ImageWell::ImageWell(QWidget* parent) : QLabel(parent) { setAlignment(Qt::AlignCenter); }
+
+void ImageWell::setImage(const QPixmap& image) { setPixmap(image); }
+
+void ImageWell::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (onMouseDown && onMouseDown(p.x(), p.y())) {
+        event->accept();
+        return;
+    }
+    QLabel::mousePressEvent(event);
+}
+
+Canvas::Canvas(QWidget* parent) : QWidget(parent) {}
+
+void Canvas::setBackdrop(const QPixmap& picture) {
+    backdrop_ = picture;
+    update();
+}
+
+void Canvas::paintEvent(QPaintEvent*) {
+    if (backdrop_.isNull()) {
+        return;
+    }
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(rect(), backdrop_);
+}
+
+void Canvas::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (onMouseDown && onMouseDown(p.x(), p.y())) {
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void Graphics::FillRect(int x, int y, int width, int height) {
+    painter_.fillRect(QRect(cell_.x() + x, cell_.y() + y, width, height), foreColor_);
+}
+
+namespace {
+
+// Lets the list's owner paint each cell's background before the row is drawn as usual.
+class CellBackgroundDelegate : public QStyledItemDelegate {
+public:
+    explicit CellBackgroundDelegate(Listbox* list) : QStyledItemDelegate(list), list_(list) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        if (list_->onCellBackgroundPaint) {
+            painter->save();
+            Graphics g(*painter, option.rect);
+            list_->onCellBackgroundPaint(g, index.row(), index.column());
+            painter->restore();
+        }
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+
+private:
+    Listbox* list_;
+};
+
+}  // namespace
+
+Listbox::Listbox(QWidget* parent) : QListWidget(parent) {
+    setItemDelegate(new CellBackgroundDelegate(this));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setUniformItemSizes(true);
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+        if (onChange) {
+            onChange();
+        }
+    });
+}
+
+int Listbox::RowFromXY(int x, int y) const {
+    const QModelIndex index = indexAt(QPoint(x, y));
+    return index.isValid() ? index.row() : -1;
+}
+
+void Listbox::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (onCellClick && onCellClick(RowFromXY(p.x(), p.y()))) {
+        event->accept();
+        return;
+    }
+    QListWidget::mousePressEvent(event);
+}
+
+void Listbox::mouseDoubleClickEvent(QMouseEvent* event) {
+    QListWidget::mouseDoubleClickEvent(event);
+    if (onDoubleClick && isEnabled()) {
+        const QPoint p = event->position().toPoint();
+        onDoubleClick(RowFromXY(p.x(), p.y()));
+    }
+}
+
+void Listbox::AcceptFileDrop(const FileType& type) {
+    dropType_ = &type;
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    setDropIndicatorShown(false);
+}
+
+QList<FolderItem> Listbox::acceptedItems(const QMimeData* data) const {
+    QList<FolderItem> items;
+    if (dropType_ == nullptr || data == nullptr || !data->hasUrls()) {
+        return items;
+    }
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile()) {
+            continue;
+        }
+        const FolderItem item(url.toLocalFile());
+        if (item.Directory() || dropType_->matches(item.Name())) {
+            items.append(item);
+        }
+    }
+    return items;
+}
+
+void Listbox::dragEnterEvent(QDragEnterEvent* event) {
+    if (acceptedItems(event->mimeData()).isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+}
+
+void Listbox::dragMoveEvent(QDragMoveEvent* event) {
+    if (acceptedItems(event->mimeData()).isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+}
+
+void Listbox::dropEvent(QDropEvent* event) {
+    QList<FolderItem> items = acceptedItems(event->mimeData());
+    if (items.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    if (onDropObject) {
+        DragItem drag(std::move(items));
+        onDropObject(drag, static_cast<int>(event->dropAction()));
+    }
+}

@@ -1,0 +1,158 @@
+#pragma once
+
+// The kinds of control the windows are made of, on Qt widgets that look and behave like them.
+// Events that carry a result (a click that may be consumed, a key that may be handled) are
+// plain callbacks, so a window binds each to its handler method.
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTabWidget>
+#include <functional>
+
+#include "app/platform/folder_item.h"
+
+struct FileType;
+class QPainter;
+
+// A push button with an icon beside its caption (or an icon alone).
+class BevelButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit BevelButton(QWidget* parent);
+    void setIcon(const QPixmap& icon);
+};
+
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent);
+};
+
+// A thin line.
+class Separator : public QFrame {
+    Q_OBJECT
+public:
+    explicit Separator(QWidget* parent);
+};
+
+class PopupMenu : public QComboBox {
+    Q_OBJECT
+public:
+    explicit PopupMenu(QWidget* parent);
+    void AddRow(const QString& text) { addItem(text); }
+};
+
+// A one-line text field that lets its window see Return and Enter before it does.
+class TextField : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextField(QWidget* parent);
+    // The key as a one-character text: "\r" for Return, "\x03" for Enter. True: handled.
+    std::function<bool(const QString& key)> onKeyDown;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+class TabPanel : public QTabWidget {
+    Q_OBJECT
+public:
+    explicit TabPanel(QWidget* parent);
+};
+
+// A picture that reacts to a press of the mouse button.
+class ImageWell : public QLabel {
+    Q_OBJECT
+public:
+    explicit ImageWell(QWidget* parent);
+    void setImage(const QPixmap& image);
+    std::function<bool(int x, int y)> onMouseDown;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+// A surface that shows a backdrop picture and reacts to a press of the mouse button.
+class Canvas : public QWidget {
+    Q_OBJECT
+public:
+    explicit Canvas(QWidget* parent);
+    void setBackdrop(const QPixmap& picture);
+    const QPixmap& backdrop() const { return backdrop_; }
+    bool hasBackdrop() const { return !backdrop_.isNull(); }
+    std::function<bool(int x, int y)> onMouseDown;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap backdrop_;
+};
+
+// The surface a list hands to its cell background painter.
+class Graphics {
+public:
+    Graphics(QPainter& painter, const QRect& cell) : painter_(painter), cell_(cell) {}
+    void setForeColor(const QColor& color) { foreColor_ = color; }
+    void FillRect(int x, int y, int width, int height);
+    int Width() const { return cell_.width(); }
+    int Height() const { return cell_.height(); }
+
+private:
+    QPainter& painter_;
+    QRect cell_;
+    QColor foreColor_{Qt::black};
+};
+
+// The files of one drop, taken one after the other.
+class DragItem {
+public:
+    explicit DragItem(QList<FolderItem> items) : items_(std::move(items)) {}
+    bool FolderItemAvailable() const { return index_ < items_.size(); }
+    FolderItem folderItem() const { return FolderItemAvailable() ? items_[index_] : FolderItem(); }
+    // Moves to the next item; false when there is none.
+    bool NextItem() { return ++index_ < items_.size(); }
+
+private:
+    QList<FolderItem> items_;
+    qsizetype index_ = 0;
+};
+
+// A one-column list without heading. Clicks report the row under the pointer (-1 off the rows),
+// not the selection.
+class Listbox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit Listbox(QWidget* parent);
+
+    void AddRow(const QString& text) { addItem(text); }
+    void DeleteAllRows() { clear(); }
+    int LastIndex() const { return count() - 1; }
+    int RowFromXY(int x, int y) const;
+    // From now on the list takes dropped files of this type, and folders.
+    void AcceptFileDrop(const FileType& type);
+
+    std::function<bool(int row)> onCellClick;  // true: the list does not select
+    std::function<void(int row)> onDoubleClick;
+    std::function<void()> onChange;
+    std::function<void(DragItem& item, int action)> onDropObject;
+    std::function<bool(Graphics& g, int row, int column)> onCellBackgroundPaint;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    QList<FolderItem> acceptedItems(const QMimeData* data) const;
+
+    const FileType* dropType_ = nullptr;
+};

@@ -1,0 +1,110 @@
+#include "ui/message_window.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+
+#include "app/messages.h"
+#include "app/platform/platform.h"
+#include "ui/centring.h"
+#include "ui/controls.h"
+#include "ui/main_window.h"
+#include "ui/pictures.h"
+
+namespace {
+QFont systemFont(int points, bool bold = false) {
+    QFont f = QApplication::font();
+    f.setPointSize(points);
+    f.setBold(bold);
+    return f;
+}
+}  // namespace
+
+messageWindow::messageWindow(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("messageWindow"));
+    // A movable modal window with no close button: only "OK" ends it.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QString());
+    setFixedSize(kWidth, kHeight);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+
+    gui_msgPicture = new Canvas(this);
+    gui_msgPicture->setObjectName(QStringLiteral("gui_msgPicture"));
+    gui_msgPicture->setGeometry(20, 39, 96, 96);
+    gui_msgPicture->setFocusPolicy(Qt::NoFocus);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(128, 20, 536, 20);
+    Label1->setFont(systemFont(14, true));
+
+    auto* separator1 = new QFrame(this);
+    separator1->setObjectName(QStringLiteral("Separator1"));
+    separator1->setGeometry(128, 40, 64, 0);
+    separator1->setFrameShape(QFrame::HLine);
+
+    auto* separator2 = new QFrame(this);
+    separator2->setObjectName(QStringLiteral("Separator2"));
+    separator2->setGeometry(128, 44, 544, 1);
+    separator2->setFrameShape(QFrame::HLine);
+    separator2->setFrameShadow(QFrame::Sunken);
+
+    TextArea1 = new QTextEdit(this);
+    TextArea1->setObjectName(QStringLiteral("TextArea1"));
+    TextArea1->setGeometry(128, 57, 536, 64);
+    TextArea1->setReadOnly(true);
+    TextArea1->setFrameShape(QFrame::NoFrame);
+    TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TextArea1->setFont(systemFont(14));
+    TextArea1->setFocusPolicy(Qt::NoFocus);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("PushButton1"));
+    ok->setGeometry(592, 128, 80, 26);
+    ok->setFont(systemFont(14));
+    ok->setDefault(true);
+    ok->setAutoDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect s = screen->geometry();
+        const Origin o = centredOrigin(s.width(), s.height(), kWidth, kHeight);
+        move(s.x() + o.left, s.y() + o.top);
+    }
+}
+
+void messageWindow::fill(const QString& title, const QString& text, int kind) {
+    Label1->setText(title);
+    TextArea1->setPlainText(text);
+    QPixmap picture;
+    if (kind == kSuccess) {
+        picture = pictures::ok();
+    } else if (kind == kWarning) {
+        picture = pictures::dialogwarning();
+    } else if (kind == kError) {
+        picture = pictures::dialogerror();
+    }
+    if (!picture.isNull()) {
+        gui_msgPicture->setBackdrop(picture);
+    }
+    setProperty("messageKind", kind);
+    setProperty("pictureShown", gui_msgPicture->hasBackdrop());
+}
+
+void mainWindow::showMessage(const QString& title, const QString& text, int kind) {
+    messageWindow window(this);
+    window.fill(title, text, kind);
+    platform().runModal(window);
+}
+
+void mainWindow::showMessage(const Message& message) {
+    showMessage(message.titleText(), message.text(), message.kind);
+}

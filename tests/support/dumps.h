@@ -1,0 +1,32 @@
+#pragma once
+
+// Dump fixtures built in code: a few bytes say more than a binary file.
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+namespace fixtures {
+
+// A 291-byte DeepMind program: header, the given device, bank and program bytes, a name, and a
+// recognisable pattern in the data so that moved bytes show.
+QByteArray program(int bank = 0, int programIndex = 0, const QByteArray& name = "Init Program",
+                   int deviceId = 0, std::uint8_t seed = 1);
+
+// `count` programs back to back, numbered 0.. and named "Prog N".
+QByteArray bank(int count = 128);
+
+// The dump with an 11-byte extra message before and after it.
+QByteArray fatten(const QByteArray& dump);
+
+// A name field of 17 bytes from the given bytes, padded with zeros.
+QByteArray nameField(const QByteArray& name);
+
+// A run of bytes with a valid header and the given length (at least 5).
+QByteArray headed(int length);
+
+// Writes bytes to a file; returns its path.
+QString writeFile(const QString& path, const QByteArray& bytes);
+QByteArray readFile(const QString& path);
+
+}  // namespace fixtures

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "sysex/dump_format.h"
+
+using namespace sysex;
+
+namespace {
+
+Bytes headedBytes(std::size_t length) {
+    Bytes b(length);
+    std::iota(b.begin(), b.end(), std::uint8_t{0x40});
+    std::copy_n(kHeader.begin(), std::min(length, kHeader.size()), b.begin());
+    return b;
+}
+
+struct LengthCase {
+    std::uint64_t length;
+    Verdict verdict;
+    bool fatProgram;
+    bool fatBank;
+    bool beyondBank;
+};
+
+class LengthClasses : public ::testing::TestWithParam<LengthCase> {};
+
+TEST_P(LengthClasses, ClassifyAndRepairByLength) {
+    const LengthCase c = GetParam();
+    const Bytes b = headedBytes(static_cast<std::size_t>(c.length));
+    const Classification cls = classify(b, c.length);
+    EXPECT_EQ(cls.verdict, c.verdict);
+    EXPECT_EQ(isFatProgram(c.length), c.fatProgram);
+    EXPECT_EQ(isFatBank(c.length), c.fatBank);
+    EXPECT_EQ(isBeyondLargestBank(c.length), c.beyondBank);
+    if (c.fatProgram || c.fatBank) {
+        const Bytes repaired = repair(b);
+        ASSERT_EQ(repaired.size(), c.length - 22);
+        EXPECT_TRUE(std::equal(repaired.begin(), repaired.end(), b.begin() + 11));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, LengthClasses,
+    ::testing::Values(LengthCase{0, Verdict::TooShort, false, false, false},
+                      LengthCase{11, Verdict::TooShort, false, false, false},
+                      LengthCase{12, Verdict::ProgramSized, false, false, false},
+                      LengthCase{291, Verdict::ProgramSized, false, false, false},
+                      LengthCase{292, Verdict::ProgramSized, true, false, false},
+                      LengthCase{313, Verdict::ProgramSized, true, false, false},
+                      LengthCase{314, Verdict::BankSized, false, false, false},
+                      LengthCase{37248, Verdict::BankSized, false, false, false},
+                      LengthCase{37249, Verdict::BankSized, false, true, false},
+                      LengthCase{37260, Verdict::BankSized, false, true, false},
+                      LengthCase{37270, Verdict::BankSized, false, true, false},
+                      LengthCase{37271, Verdict::BankSized, false, false, true}));
+
+TEST(Classify, TooShortIsDecidedBeforeTheHeader) {
+    const Bytes garbage(11, 0x00);
+    const Classification c = classify(garbage, garbage.size());
+    EXPECT_EQ(c.verdict, Verdict::TooShort);
+    EXPECT_EQ(c.step, 1);
+    EXPECT_EQ(c.kind(), SysExFileKind::Rejected);
+}
+
+TEST(Classify, HeaderMismatchNamesTheFirstWrongByte) {
+    for (std::size_t wrong = 0; wrong < kHeader.size(); ++wrong) {
+        Bytes b = headedBytes(291);
+        b[wrong] ^= 0x01;
+        b[4] = wrong < 4 ? 0x00 : b[4];  // a later wrong byte must not be the one reported
+        const Classification c = classify(b, b.size());
+        EXPECT_EQ(c.step, 2) << wrong;
+        EXPECT_EQ(c.mismatchedByte, static_cast<int>(wrong));
+        EXPECT_EQ(c.verdict, wrong == 4 ? Verdict::NotDeepMind : Verdict::NotSysEx);
+        EXPECT_EQ(c.kind(), SysExFileKind::Rejected);
+    }
+}
+
+TEST(Classify, BytesFiveToSevenAreNotLookedAt) {
+    Bytes b = headedBytes(12);
+    b[5] = b[6] = b[7] = 0xFF;
+    EXPECT_EQ(classify(b, b.size()).kind(), SysExFileKind::Program);
+    EXPECT_EQ(classify(b, 40000).kind(), SysExFileKind::Bank);
+}
+
+TEST(Repair, LargestFatLengthsComeOutWhole) {
+    EXPECT_EQ(repairedLength(313), kProgramLength);
+    EXPECT_EQ(repairedLength(37270), kFullBankLength);
+    EXPECT_EQ(repairedLength(37260), 37238u);
+    EXPECT_TRUE(repair(Bytes(22, 1)).empty());
+}
+
+TEST(ProgramRewrite, ChangesOnlyDeviceBankAndProgramBytes) {
+    const Bytes source = headedBytes(kProgramLength);
+    Bytes out = source;
+    rewriteProgram(out, 16, 7, 1);
+    ASSERT_EQ(out.size(), source.size());
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (i == 5) {
+            EXPECT_EQ(out[i], 0x0F);
+        } else if (i == 8) {
+            EXPECT_EQ(out[i], 0x07);
+        } else if (i == 9) {
+            EXPECT_EQ(out[i], 0x00);
+        } else {
+            EXPECT_EQ(out[i], source[i]) << i;
+        }
+    }
+}
+
+TEST(ProgramRewrite, ShortProgramIsRewrittenWhole) {
+    Bytes out = headedBytes(12);
+    rewriteProgram(out, 1, 2, 128);
+    EXPECT_EQ(out.size(), 12u);
+    EXPECT_EQ(out[5], 0);
+    EXPECT_EQ(out[8], 2);
+    EXPECT_EQ(out[9], 127);
+}
+
+TEST(BankRewrite, PositionsInsideTheFileOnly) {
+    struct Case {
+        std::size_t length;
+        std::vector<std::size_t> bankBytes;
+        std::vector<std::size_t> deviceBytes;
+    };
+    for (const Case& c : {Case{590, {8, 299}, {5, 296, 587}}, Case{587, {8, 299}, {5, 296}}}) {
+        Bytes out(c.length, 0xAA);
+        rewriteBank(out, 3, 3);
+        ASSERT_EQ(out.size(), c.length);
+        std::size_t changed = 0;
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            changed += out[i] != 0xAA;
+        }
+        EXPECT_EQ(changed, c.bankBytes.size() + c.deviceBytes.size()) << c.length;
+        for (std::size_t p : c.bankBytes) {
+            EXPECT_EQ(out[p], 3) << p;
+        }
+        for (std::size_t p : c.deviceBytes) {
+            EXPECT_EQ(out[p], 2) << p;
+        }
+    }
+}
+
+TEST(BankRewrite, RepairedPartialBankGetsAllItsBytes) {
+    Bytes out(37238, 0xAA);
+    rewriteBank(out, 1, 1);
+    EXPECT_EQ(out[36965], 1);
+    EXPECT_EQ(out[36962], 0);
+}
+
+TEST(JoinedPrograms, EachProgramAtItsOwnStart) {
+    // A 12-byte program between two whole ones: the third is stamped at 303, not at 590.
+    Bytes out(291 + 12 + 291, 0xAA);
+    const std::vector<Piece> programs{{0, 291}, {291, 303}, {303, 594}};
+    rewriteJoinedPrograms(out, programs, 4, 2);
+    EXPECT_EQ(out[8], 4);
+    EXPECT_EQ(out[299], 4);
+    EXPECT_EQ(out[311], 4);
+    EXPECT_EQ(out[308], 1);
+    EXPECT_EQ(out[590], 0xAA);
+    Bytes grid(873, 0xAA), joined(873, 0xAA);
+    rewriteBank(grid, 2, 3);
+    const std::vector<Piece> whole{{0, 291}, {291, 582}, {582, 873}};
+    rewriteJoinedPrograms(joined, whole, 2, 3);
+    EXPECT_EQ(grid, joined);
+}
+
+TEST(Cut, PiecesTileTheFile) {
+    const auto full = cut(kFullBankLength);
+    ASSERT_EQ(full.size(), 128u);
+    EXPECT_EQ(full[127], (Piece{36957, 37248}));
+    const auto partial = cut(1158);
+    ASSERT_EQ(partial.size(), 4u);
+    EXPECT_EQ(partial[3], (Piece{873, 1158}));
+    EXPECT_EQ(cut(314).size(), 2u);
+    EXPECT_EQ(cut(314)[1].length(), 23u);
+}
+
+TEST(Names, ZeroBytesAreRemovedWhereverTheyStand) {
+    Bytes piece(kProgramLength, 0);
+    const std::uint8_t field[17] = {'A', 'B', 0, 'C'};
+    std::copy(std::begin(field), std::end(field), piece.begin() + kNameOffset);
+    EXPECT_EQ(pieceName(piece), "ABC");
+    std::fill_n(piece.begin() + kNameOffset, 17, ' ');
+    EXPECT_EQ(pieceName(piece), std::string(17, ' '));
+    std::fill_n(piece.begin() + kNameOffset, 17, 0);
+    EXPECT_EQ(pieceName(piece), "");
+}
+
+TEST(Names, ShortLastPieceGivesWhatItHolds) {
+    Bytes piece(kNameOffset + 3, 0);
+    piece[kNameOffset] = 'X';
+    piece[kNameOffset + 2] = 'Y';
+    EXPECT_EQ(pieceName(piece), "XY");
+    EXPECT_EQ(pieceName(Bytes(23, 'Z')), "");
+}
+
+TEST(Display, SignedBytes) {
+    EXPECT_EQ(displayedProgramNumber(0x7F), 128);
+    EXPECT_EQ(displayedProgramNumber(0x00), 1);
+    EXPECT_EQ(displayedProgramNumber(0xFF), 0);
+    EXPECT_EQ(displayedProgramNumber(0x80), -127);
+    EXPECT_EQ(bankLetter(0), "A");
+    EXPECT_EQ(bankLetter(7), "H");
+    EXPECT_EQ(bankLetter(8), "");
+    EXPECT_EQ(bankLetter(0xFF), "");
+}
+
+}  // namespace
