@@ -1,0 +1,120 @@
+#include <QDir>
+#include <QFile>
+
+#include "app/app.h"
+#include "support/dumps.h"
+#include "support/gui_test.h"
+#include "support/unprivileged.h"
+
+using namespace guitest;
+
+class DumpCheckTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    FolderItem fileWith(const QByteArray& bytes, const QString& name = "f.syx") {
+        return FolderItem(fixtures::writeFile(dir_.filePath(name), bytes));
+    }
+
+private slots:
+    void judgesByLengthAndHeader_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        const QString none;
+        QTest::newRow("0 bytes") << QByteArray() << 0 << messageOf(msg::kTooShort);
+        QTest::newRow("11 bytes") << fixtures::headed(11) << 0 << messageOf(msg::kTooShort);
+        QTest::newRow("12 bytes") << fixtures::headed(12) << 1 << none;
+        QTest::newRow("313 bytes") << fixtures::headed(313) << 1 << none;
+        QTest::newRow("314 bytes") << fixtures::headed(314) << 2 << none;
+        QTest::newRow("40000 bytes") << fixtures::headed(40000) << 2 << none;
+        QByteArray wrong3 = fixtures::headed(291);
+        wrong3[3] = 0x33;
+        QTest::newRow("byte 3 wrong") << wrong3 << 0 << messageOf(msg::kNotSysEx);
+        QByteArray wrong1 = fixtures::headed(291);
+        wrong1[1] = 0x01;
+        QTest::newRow("byte 1 wrong") << wrong1 << 0 << messageOf(msg::kNotSysEx);
+        QByteArray otherModel = fixtures::headed(291);
+        otherModel[4] = 0x10;
+        QTest::newRow("another Behringer") << otherModel << 0 << messageOf(msg::kNotDeepMind);
+    }
+
+    void judgesByLengthAndHeader() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        auto w = openMainWindow();
+        w->gui_saveProg->setEnabled(true);
+        QCOMPARE(int(w->controllaProgConFurbata(fileWith(bytes))), kind);
+        QCOMPARE(lastMessage(), message);
+        // A refusal resets the window; an accepted file changes nothing.
+        QCOMPARE(w->gui_saveProg->isEnabled(), kind != 0);
+    }
+
+    void unreadableFilesAreRefusedClearly() {
+        auto w = openMainWindow();
+        QCOMPARE(int(w->controllaProgConFurbata(FolderItem(dir_.path()))), 0);
+        QCOMPARE(lastMessage(), messageOf(msg::kCannotRead));
+        QCOMPARE(int(w->controllaProgConFurbata(FolderItem(dir_.filePath("gone.syx")))), 0);
+        QCOMPARE(lastMessage(), messageOf(msg::kCannotRead));
+
+        QFile::setPermissions(dir_.path(), QFile::permissions(dir_.path()) | QFileDevice::ExeOther |
+                                               QFileDevice::ReadOther);
+        const FolderItem secret = fileWith(fixtures::program(), "secret.syx");
+        QFile::setPermissions(secret.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        sysex::SysExFileKind kind;
+        {
+            fixtures::Unprivileged asUser;
+            kind = w->controllaProgConFurbata(secret);
+        }
+        QCOMPARE(int(kind), 0);
+        QCOMPARE(lastMessage(), messageOf(msg::kCannotRead));
+    }
+
+    void repairDropsTheExtraMessagesIntoAPrivateCopy() {
+        auto w = openMainWindow();
+        const QByteArray bank = fixtures::bank(128);
+        const FolderItem user = fileWith(fixtures::fatten(bank), "fat.syx");
+        app().bancoInLettura = user;
+        QVERIFY(w->correggiBank());
+        const FolderItem copy = app().bancoInLettura;
+        QCOMPARE(copy.Name(), QStringLiteral("temp.syx"));
+        QCOMPARE(fixtures::readFile(copy.path()), bank);
+        QCOMPARE(fixtures::readFile(user.path()), fixtures::fatten(bank));  // never touched
+        const QFileInfo folder(copy.Parent().path());
+        QCOMPARE(folder.absolutePath(),
+                 QFileInfo(scripted().TemporaryFolder().path()).absoluteFilePath());
+        QCOMPARE(folder.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                                         QFileDevice::WriteGroup | QFileDevice::WriteOther),
+                 QFileDevice::Permissions());
+
+        const QByteArray program = fixtures::program(2, 24);
+        app().fileInLettura = fileWith(fixtures::fatten(program), "fat-program.syx");
+        QVERIFY(w->correggiProg());
+        QCOMPARE(app().fileInLettura.Name(), QStringLiteral("tempProg.syx"));
+        QCOMPARE(fixtures::readFile(app().fileInLettura.path()), program);
+        QCOMPARE(fixtures::readFile(copy.path()), bank);  // the two copies are separate
+
+        // The next bank repair replaces the copy a previous load still holds.
+        app().bancoInLettura = fileWith(fixtures::fatten(fixtures::bank(5)), "fat2.syx");
+        QVERIFY(w->correggiBank());
+        QCOMPARE(app().bancoInLettura, copy);
+        QCOMPARE(fixtures::readFile(copy.path()), fixtures::bank(5));
+        QVERIFY(scripted().modals.isEmpty());
+    }
+
+    void failedRepairIsReportedAndKeepsTheUserFile() {
+        auto w = openMainWindow();
+        const FolderItem gone(dir_.filePath("vanished.syx"));
+        app().bancoInLettura = gone;
+        w->gui_saveBanco->setEnabled(true);
+        QVERIFY(!w->correggiBank());
+        QCOMPARE(app().bancoInLettura, gone);
+        QCOMPARE(lastMessage(), messageOf(msg::kCannotRead));
+        QVERIFY(!w->gui_saveBanco->isEnabled());
+    }
+};
+
+QV_GUI_TEST_MAIN(DumpCheckTest)
+#include "dump_check_test.moc"
