@@ -20,13 +20,17 @@ g++ -std=c++20 -O1 -fPIC -o "$build/draw_pictures" "$here/draw_pictures.cpp" $qt
 
 QT_QPA_PLATFORM=offscreen "$build/draw_pictures" "$here"
 
+# ImageMagick's own convert, not another program of that name earlier in PATH.
+convert=/usr/bin/convert
+[ -x "$convert" ] || convert=convert
+
 # GIF keeps only on/off transparency: cut the soft edge at half coverage.
 for name in btn_donate_LG btn_donateCC_LG; do
-    convert "$here/$name.tmp.png" -channel A -threshold 50% +channel "$here/$name.gif"
+    "$convert" "$here/$name.tmp.png" -channel A -threshold 50% +channel "$here/$name.gif"
     rm -f "$here/$name.tmp.png"
 done
 
 # Drop metadata chunks (timestamps etc.) so reruns give stable files.
 for f in "$here"/*.png; do
-    convert "$f" -strip "$f"
+    "$convert" "$f" -strip "$f"
 done

@@ -169,7 +169,7 @@ void drawOpen(QPainter &p)
     p.rotate(-90);
     p.setPen(roundPen(kBlueDark, 1.0));
     p.setBrush(kBlue);
-    p.drawPath(arrowShape(17, 4.4, 10, 6));
+    p.drawPath(arrowShape(15.5, 4.4, 10, 6));
     p.restore();
 }
 
@@ -479,16 +479,19 @@ void drawAppIcon(QPainter &p)
 
     // ring of the Q
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Qt::white, 30, Qt::SolidLine, Qt::FlatCap));
-    p.drawEllipse(QPointF(122, 118), 72, 72);
+    p.setPen(QPen(Qt::white, 34, Qt::SolidLine, Qt::FlatCap));
+    p.drawEllipse(QPointF(128, 122), 70, 70);
 
     // waveform inside the ring
-    p.setPen(QPen(QColor(0x7F, 0xE3, 0xF0), 13, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(wavePath(72, 172, 118, 24, 1.5));
+    p.setPen(QPen(QColor(0x7F, 0xE3, 0xF0), 16, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(wavePath(84, 172, 122, 22, 1.5));
 
-    // tail of the Q, drawn over the ring
-    p.setPen(QPen(Qt::white, 32, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(165, 163), QPointF(208, 206));
+    // tail of the Q: a swash leaving the bottom of the ring towards the right
+    QPainterPath tail;
+    tail.moveTo(134, 190);
+    tail.cubicTo(158, 210, 190, 214, 220, 204);
+    p.setPen(QPen(Qt::white, 30, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(tail);
 }
 
 void drawTitle(QPainter &p)

@@ -2,6 +2,7 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -13,9 +14,28 @@
 
 BevelButton::BevelButton(QWidget* parent) : QPushButton(parent) {}
 
-void BevelButton::setIcon(const QPixmap& icon) { QPushButton::setIcon(QIcon(icon)); }
+void BevelButton::setIcon(const QPixmap& icon) {
+    QPushButton::setIcon(QIcon(icon));
+}
+
+void BevelButton::fitCaption(int smallestPointSize) {
+    QFont f = font();
+    while (!text().isEmpty() && sizeHint().width() > width() && f.pointSize() > smallestPointSize) {
+        f.setPointSize(f.pointSize() - 1);
+        setFont(f);
+    }
+}
 
 Label::Label(QWidget* parent) : QLabel(parent) {}
+
+void Label::fitText(int smallestPointSize) {
+    QFont f = font();
+    while (QFontMetrics(f).horizontalAdvance(text()) > width() &&
+           f.pointSize() > smallestPointSize) {
+        f.setPointSize(f.pointSize() - 1);
+    }
+    setFont(f);
+}
 
 Separator::Separator(QWidget* parent) : QFrame(parent) {
     setFrameShape(QFrame::HLine);
@@ -42,9 +62,13 @@ void TextField::keyPressEvent(QKeyEvent* event) {
 
 TabPanel::TabPanel(QWidget* parent) : QTabWidget(parent) {}
 
-ImageWell::ImageWell(QWidget* parent) : QLabel(parent) { setAlignment(Qt::AlignCenter); }
+ImageWell::ImageWell(QWidget* parent) : QLabel(parent) {
+    setAlignment(Qt::AlignCenter);
+}
 
-void ImageWell::setImage(const QPixmap& image) { setPixmap(image); }
+void ImageWell::setImage(const QPixmap& image) {
+    setPixmap(image);
+}
 
 void ImageWell::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();

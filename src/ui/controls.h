@@ -25,12 +25,17 @@ class BevelButton : public QPushButton {
 public:
     explicit BevelButton(QWidget* parent);
     void setIcon(const QPixmap& icon);
+    // Narrows the caption's type, a point at a time, until the caption fits the button; the
+    // platform's default font may be wider than the one the layout was drawn with.
+    void fitCaption(int smallestPointSize = 10);
 };
 
 class Label : public QLabel {
     Q_OBJECT
 public:
     explicit Label(QWidget* parent);
+    // Narrows the type until the text fits the label's width (see BevelButton::fitCaption).
+    void fitText(int smallestPointSize = 7);
 };
 
 // A thin line.

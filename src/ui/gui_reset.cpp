@@ -51,4 +51,6 @@ void mainWindow::GUI_reset() {
     app().percorsiProg.clear();
 }
 
-void mainWindow::gui_resetButton_Action(BevelButton*) { GUI_reset(); }
+void mainWindow::gui_resetButton_Action(BevelButton*) {
+    GUI_reset();
+}

@@ -55,7 +55,9 @@ mainWindow::~mainWindow() {
     }
 }
 
-mainWindow* mainWindow::openInstance() { return theOpenWindow; }
+mainWindow* mainWindow::openInstance() {
+    return theOpenWindow;
+}
 
 void mainWindow::Layout() {
     auto* backdrop = new Backdrop(this);
@@ -101,7 +103,9 @@ void mainWindow::Event_Open() {
     }
 }
 
-int mainWindow::tabOf(const QWidget* control) { return control->property("tabPanelIndex").toInt(); }
+int mainWindow::tabOf(const QWidget* control) {
+    return control->property("tabPanelIndex").toInt();
+}
 
 void mainWindow::showControlsOfTab(int tab) {
     for (QWidget* w : content_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {

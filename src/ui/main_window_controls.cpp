@@ -136,7 +136,7 @@ QWidget* make(const ControlSpec& spec, QWidget* parent) {
                 b->setIcon(spec.picture());
             }
             b->setText(caption);
-            b->setIconSize(QSize(24, 24));
+            b->setIconSize(caption.isEmpty() ? QSize(24, 24) : QSize(20, 20));
             b->setFocusPolicy(spec.acceptFocus ? Qt::StrongFocus : Qt::NoFocus);
             w = b;
             break;
@@ -194,6 +194,11 @@ QWidget* make(const ControlSpec& spec, QWidget* parent) {
     w->setGeometry(spec.left, spec.top, spec.width, spec.height);
     w->setFont(fontOf(spec.textSize, spec.bold));
     w->setEnabled(spec.enabled);
+    if (auto* b = qobject_cast<BevelButton*>(w)) {
+        b->fitCaption();
+    } else if (auto* l = qobject_cast<Label*>(w); l != nullptr && !caption.isEmpty()) {
+        l->fitText();
+    }
     return w;
 }
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include "app/messages.h"
@@ -64,6 +65,7 @@ messageWindow::messageWindow(QWidget* parent) : QDialog(parent) {
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TextArea1->setFont(systemFont(14));
+    TextArea1->document()->setDocumentMargin(2);
     TextArea1->setFocusPolicy(Qt::NoFocus);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
@@ -84,6 +86,24 @@ messageWindow::messageWindow(QWidget* parent) : QDialog(parent) {
 void messageWindow::fill(const QString& title, const QString& text, int kind) {
     Label1->setText(title);
     TextArea1->setPlainText(text);
+    // The text keeps its 14 points where each of its lines fits; a long line on a wide default
+    // font gets smaller type rather than being wrapped or cut off.
+    QFont f = TextArea1->font();
+    const int room =
+        TextArea1->width() - 2 * static_cast<int>(TextArea1->document()->documentMargin()) - 4;
+    const auto tooWide = [&](const QFont& font) {
+        const QFontMetrics metrics(font);
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            if (metrics.horizontalAdvance(line) > room) {
+                return true;
+            }
+        }
+        return false;
+    };
+    while (f.pointSize() > 9 && tooWide(f)) {
+        f.setPointSize(f.pointSize() - 1);
+    }
+    TextArea1->setFont(f);
     QPixmap picture;
     if (kind == kSuccess) {
         picture = pictures::ok();

@@ -15,7 +15,9 @@ QPixmap PictureCache::get() {
 }
 
 // The pictures are compiled into a static library, whose resources must be registered by hand.
-static void registerResources() { Q_INIT_RESOURCE(resources); }
+static void registerResources() {
+    Q_INIT_RESOURCE(resources);
+}
 
 QPixmap openFromApp(const QString& fileName) {
     static const bool registered = (registerResources(), true);
@@ -25,10 +27,10 @@ QPixmap openFromApp(const QString& fileName) {
 
 namespace pictures {
 
-#define QV_PICTURE(accessor, file)                         \
-    QPixmap accessor() {                                   \
+#define QV_PICTURE(accessor, file)                                    \
+    QPixmap accessor() {                                              \
         static PictureCache cache(QStringLiteral(file), openFromApp); \
-        return cache.get();                                \
+        return cache.get();                                           \
     }
 
 QV_PICTURE(qvBackdrop, "qvBackdrop.jpg")

@@ -144,6 +144,19 @@ private slots:
                                         "Bank Splitter", "Bank List", "Bank Creator"}));
     }
 
+    void noCaptionIsCutOff() {
+        auto w = openMainWindow();
+        for (auto* b : w->centralWidget()->findChildren<BevelButton*>()) {
+            if (!b->text().isEmpty()) {
+                QVERIFY2(b->sizeHint().width() <= b->width(), qPrintable(b->objectName()));
+            }
+        }
+        for (auto* l : w->centralWidget()->findChildren<Label*>()) {
+            QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->width(),
+                     qPrintable(l->objectName()));
+        }
+    }
+
     void eachTabShowsItsOwnControlsAndTheWindowOnes() {
         auto w = openMainWindow();
         const auto controls =
