@@ -20,10 +20,16 @@ void BevelButton::setIcon(const QPixmap& icon) {
 
 void BevelButton::fitCaption(int smallestPointSize) {
     QFont f = font();
-    while (!text().isEmpty() && sizeHint().width() > width() && f.pointSize() > smallestPointSize) {
+    while (!captionFits() && f.pointSize() > smallestPointSize) {
         f.setPointSize(f.pointSize() - 1);
         setFont(f);
     }
+}
+
+bool BevelButton::captionFits() const {
+    constexpr int kFrameAndSpacing = 16;
+    const int iconWidth = icon().isNull() ? 0 : iconSize().width();
+    return iconWidth + QFontMetrics(font()).horizontalAdvance(text()) + kFrameAndSpacing <= width();
 }
 
 Label::Label(QWidget* parent) : QLabel(parent) {}

@@ -148,7 +148,7 @@ private slots:
         auto w = openMainWindow();
         for (auto* b : w->centralWidget()->findChildren<BevelButton*>()) {
             if (!b->text().isEmpty()) {
-                QVERIFY2(b->sizeHint().width() <= b->width(), qPrintable(b->objectName()));
+                QVERIFY2(b->captionFits(), qPrintable(b->objectName()));
             }
         }
         for (auto* l : w->centralWidget()->findChildren<Label*>()) {
