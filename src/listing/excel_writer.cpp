@@ -5,8 +5,11 @@
 
 #include "app/messages.h"
 #include "app/platform/binary_stream.h"
+#include "app/platform/dictionary.h"
 #include "app/platform/exceptions.h"
 #include "app/platform/platform.h"
+#include "app/platform/record_set.h"
+#include "listing/excel_writer_column.h"
 
 namespace {
 
@@ -44,6 +47,33 @@ QByteArray record(std::initializer_list<quint16> words, Payload payload) {
 
 QByteArray record(std::initializer_list<quint16> words) {
     return record(words, [](BinaryStream&) {});
+}
+
+bool isColumn(const std::any& value) {
+    return std::any_cast<ExcelWriterColumn>(&value) != nullptr;
+}
+
+// The kind a column ends as once one more value has been judged: one text makes it text for
+// good, a number with "." makes an integer column floating point.
+qint64 afterGuess(qint64 type, qint64 guess) {
+    switch (type) {
+        case ExcelWriterColumn::kUnknown:
+            return guess;
+        case ExcelWriterColumn::kInteger:
+            return guess;
+        case ExcelWriterColumn::kFloat:
+            return guess == ExcelWriterColumn::kText ? guess : type;
+        default:
+            return type;
+    }
+}
+
+qint64 guessOf(const QString& value) {
+    if (!IsNumeric(value)) {
+        return ExcelWriterColumn::kText;
+    }
+    return value.contains(QLatin1Char('.')) ? ExcelWriterColumn::kFloat
+                                            : ExcelWriterColumn::kInteger;
 }
 
 }  // namespace
@@ -112,6 +142,93 @@ void ExcelWriter::WriteDouble(qint64 row, qint64 column, double value) {
 
 void ExcelWriter::WriteCell(qint64 row, qint64 column) {
     WriteBIFF(record({kBlank, 6, low16(row), low16(column), kBlankXf}));
+}
+
+void ExcelWriter::ProcessRecordSet(RecordSet* records, Dictionary* columns, bool writeHeader,
+                                   qint64 scanRows) {
+    // Only a dictionary whose first value is a column is the caller's description; anything
+    // else is left alone and the kinds are guessed instead.
+    const bool described =
+        columns != nullptr && columns->Count() > 0 && isColumn(columns->Value(columns->Key(0)));
+    Dictionary own;
+    Dictionary& dict = described ? *columns : own;
+
+    if (records != nullptr) {
+        for (int i = 1; i <= records->FieldCount(); ++i) {
+            const QString field = records->IdxField(i).Name;
+            if (!isColumn(dict.Lookup(field))) {
+                dict.setValue(field, ExcelWriterColumn{});
+            }
+        }
+    }
+
+    if (writeHeader && dict.Count() > 0) {
+        col = 0;
+        const auto header = [this](const ExcelWriterColumn& column, const QString& fallback) {
+            WriteCell(row, col, column.name.isEmpty() ? fallback : column.name);
+            ++col;
+        };
+        if (records != nullptr) {
+            for (int i = 1; i <= records->FieldCount(); ++i) {
+                const QString field = records->IdxField(i).Name;
+                header(std::any_cast<const ExcelWriterColumn&>(dict.Value(field)), field);
+            }
+        } else {
+            // A value that is not a column raises std::bad_any_cast here, to the caller.
+            for (qsizetype i = 0; i < dict.Count(); ++i) {
+                const QString& key = dict.Key(i);
+                header(std::any_cast<const ExcelWriterColumn&>(dict.Value(key)), key);
+            }
+        }
+        ++row;
+    }
+
+    if (records == nullptr) {
+        return;
+    }
+
+    if (!described) {
+        records->MoveFirst();
+        for (qint64 scanned = 0; !records->IsEOF() && scanned < scanRows; ++scanned) {
+            for (int i = 1; i <= records->FieldCount(); ++i) {
+                const DatabaseField field = records->IdxField(i);
+                if (field.StringValue.isEmpty()) {
+                    continue;
+                }
+                auto& column = std::any_cast<ExcelWriterColumn&>(dict.Value(field.Name));
+                column.type = afterGuess(column.type, guessOf(field.StringValue));
+            }
+            records->MoveNext();
+        }
+    }
+
+    records->MoveFirst();
+    while (!records->IsEOF()) {
+        col = 0;
+        for (int i = 1; i <= records->FieldCount(); ++i) {
+            const DatabaseField field = records->IdxField(i);
+            const qint64 type =
+                std::any_cast<const ExcelWriterColumn&>(dict.Value(field.Name)).type;
+            bool isNumber = false;
+            field.StringValue.toDouble(&isNumber);
+            if (field.StringValue.isEmpty()) {
+                WriteCell(row, col);
+            } else if (!isNumber) {
+                // A text below the scanned rows of a number column, or in a column the caller
+                // called numeric: as a number it would be a silent 0.
+                WriteCell(row, col, field.StringValue);
+            } else if (type == ExcelWriterColumn::kFloat) {
+                WriteDouble(row, col, field.DoubleValue);
+            } else if (type == ExcelWriterColumn::kInteger) {
+                WriteDouble(row, col, static_cast<double>(field.IntegerValue));
+            } else {
+                WriteCell(row, col, field.StringValue);
+            }
+            ++col;
+        }
+        ++row;
+        records->MoveNext();
+    }
 }
 
 void ExcelWriter::WriteDouble(qint64 row, qint64 column, double value, const QString& format) {

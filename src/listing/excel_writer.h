@@ -5,6 +5,8 @@
 #include <QtGlobal>
 
 class BinaryStream;
+class Dictionary;
+class RecordSet;
 
 // Writes one worksheet as a plain run of BIFF records: BOF, cell records, EOF, each written to
 // the output the moment it is asked for. No workbook globals, dimensions or formats: a reader
@@ -29,6 +31,12 @@ public:
     virtual void WriteDouble(qint64 row, qint64 column, double value);
     // An empty cell (BLANK).
     virtual void WriteCell(qint64 row, qint64 column);
+    // The records of `records` as rows of cells below the current row, after a header row when
+    // `writeHeader`. `columns` (field name -> ExcelWriterColumn) says how each field is written;
+    // without a usable one, the kind of each column is guessed from its first `scanRows`
+    // records. Fields missing from the caller's `columns` are added to it.
+    virtual void ProcessRecordSet(RecordSet* records, Dictionary* columns, bool writeHeader,
+                                  qint64 scanRows);
     virtual void WriteDouble(qint64 row, qint64 column, double value, const QString& format);
 
     // Where the next record-set row and cell go.
