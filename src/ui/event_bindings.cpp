@@ -5,6 +5,7 @@
 
 void mainWindow::bindEvents() {
     bindWindowControls();
+    bindBankListExports();
 }
 
 void mainWindow::bindWindowControls() {

@@ -180,6 +180,7 @@ private:
     void bindSysExTractor();
     void bindBankSplitter();
     void bindBankList();
+    void bindBankListExports();
     void bindBankCreator();
     void bindWindowControls();
     void showControlsOfTab(int tab);
