@@ -17,6 +17,15 @@ void BevelButton::setIcon(const QPixmap& icon) { QPushButton::setIcon(QIcon(icon
 
 Label::Label(QWidget* parent) : QLabel(parent) {}
 
+void Label::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (onMouseDown && onMouseDown(p.x(), p.y())) {
+        event->accept();
+        return;
+    }
+    QLabel::mousePressEvent(event);
+}
+
 Separator::Separator(QWidget* parent) : QFrame(parent) {
     setFrameShape(QFrame::HLine);
     setFrameShadow(QFrame::Sunken);

@@ -31,6 +31,11 @@ class Label : public QLabel {
     Q_OBJECT
 public:
     explicit Label(QWidget* parent);
+    // A label can be a link: it reacts to a press of the mouse button.
+    std::function<bool(int x, int y)> onMouseDown;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 };
 
 // A thin line.

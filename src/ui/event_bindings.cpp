@@ -5,6 +5,7 @@
 
 void mainWindow::bindEvents() {
     bindWindowControls();
+    bindLinksAndMenu();
 }
 
 void mainWindow::bindWindowControls() {

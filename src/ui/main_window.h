@@ -182,6 +182,7 @@ private:
     void bindBankList();
     void bindBankCreator();
     void bindWindowControls();
+    void bindLinksAndMenu();
     void showControlsOfTab(int tab);
 
     QWidget* content_ = nullptr;
