@@ -12,6 +12,7 @@
 #include "ui/centring.h"
 #include "ui/controls.h"
 #include "ui/pictures.h"
+#include "ui/text_fit.h"
 #include "version.h"
 
 namespace {
@@ -183,6 +184,7 @@ void aboutWindow::_CreateControls0() {
     StaticText1->setText(description().replace(kCarriageReturn, QLatin1Char('\n')));
     StaticText1->setAutoFillBackground(true);
     StaticText1->setTextInteractionFlags(Qt::NoTextInteraction);
+    fitText(StaticText1, 14);
 
     Separator1 = new Separator(this);
     Separator1->setObjectName(QStringLiteral("Separator1"));
@@ -190,6 +192,7 @@ void aboutWindow::_CreateControls0() {
 
     Label1 = makeLabel(this, "Label1", {57, 574, 450, 20}, systemFont(16, true), Qt::AlignCenter);
     Label1->setText(QStringLiteral("USE IT AT YOUR OWN RISK!"));
+    fitText(Label1, 16);
 
     Canvas2 = makeCanvas(this, "Canvas2", {171, 268, 221, 47}, pictures::btn_donateCC_LG());
     Canvas2->setCursor(Qt::PointingHandCursor);
@@ -215,6 +218,7 @@ void aboutWindow::_CreateControls0() {
 
     Label3 = makeLabel(this, "Label3", {81, 606, 401, 20}, systemFont(12), Qt::AlignCenter);
     Label3->setText(notice());
+    fitText(Label3, 12);
     Label3->setCursor(Qt::PointingHandCursor);
     Label3->onMouseDown = [this](int x, int y) { return Label3_MouseDown(Label3, x, y); };
 

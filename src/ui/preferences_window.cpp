@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "ui/controls.h"
+#include "ui/text_fit.h"
 
 namespace {
 preferencesWindow* theOpenWindow = nullptr;
@@ -57,6 +58,7 @@ void preferencesWindow::_CreateControls0() {
     Label1->setFont(captionFont);
     Label1->setText(QStringLiteral("Choose MIDI receive channel:"));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    fitText(Label1, 12);
 
     gui_MIDIChannel = new PopupMenu(this);
     gui_MIDIChannel->setObjectName(QStringLiteral("gui_MIDIChannel"));
