@@ -34,13 +34,13 @@ bool BevelButton::captionFits() const {
 
 Label::Label(QWidget* parent) : QLabel(parent) {}
 
-void Label::fitText(int smallestPointSize) {
-    QFont f = font();
-    while (QFontMetrics(f).horizontalAdvance(text()) > width() &&
-           f.pointSize() > smallestPointSize) {
-        f.setPointSize(f.pointSize() - 1);
+void Label::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (onMouseDown && onMouseDown(p.x(), p.y())) {
+        event->accept();
+        return;
     }
-    setFont(f);
+    QLabel::mousePressEvent(event);
 }
 
 Separator::Separator(QWidget* parent) : QFrame(parent) {

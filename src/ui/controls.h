@@ -36,8 +36,11 @@ class Label : public QLabel {
     Q_OBJECT
 public:
     explicit Label(QWidget* parent);
-    // Narrows the type until the text fits the label's width (see BevelButton::fitCaption).
-    void fitText(int smallestPointSize = 7);
+    // A label can be a link: it reacts to a press of the mouse button.
+    std::function<bool(int x, int y)> onMouseDown;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 };
 
 // A thin line.

@@ -6,6 +6,7 @@
 void mainWindow::bindEvents() {
     bindWindowControls();
     bindBankListExports();
+    bindLinksAndMenu();
 }
 
 void mainWindow::bindWindowControls() {

@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "ui/centring.h"
+#include "ui/menu_bar.h"
 #include "ui/pictures.h"
 
 namespace {
@@ -46,6 +47,7 @@ mainWindow::mainWindow() {
     setAttribute(Qt::WA_DeleteOnClose, false);
     Layout();
     CreateControls();
+    AddMenuHandlers();
     Event_Open();
 }
 
@@ -64,6 +66,7 @@ void mainWindow::Layout() {
     backdrop->setPicture(pictures::qvBackdrop());
     content_ = backdrop;
     setCentralWidget(content_);
+    setMenuBar(new MenuBar1(this));
     // A document window with a close button only; it cannot be resized.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);

@@ -183,6 +183,7 @@ private:
     void bindBankListExports();
     void bindBankCreator();
     void bindWindowControls();
+    void bindLinksAndMenu();
     void showControlsOfTab(int tab);
 
     QWidget* content_ = nullptr;

@@ -7,6 +7,7 @@
 
 #include "ui/main_window.h"
 #include "ui/pictures.h"
+#include "ui/text_fit.h"
 
 namespace {
 
@@ -197,7 +198,8 @@ QWidget* make(const ControlSpec& spec, QWidget* parent) {
     if (auto* b = qobject_cast<BevelButton*>(w)) {
         b->fitCaption();
     } else if (auto* l = qobject_cast<Label*>(w); l != nullptr && !caption.isEmpty()) {
-        l->fitText();
+        // The longest list heading needs a point less than the others on a wide font.
+        fitText(l, spec.textSize, 7);
     }
     return w;
 }

@@ -12,6 +12,7 @@
 #include "ui/centring.h"
 #include "ui/message_window.h"
 #include "ui/pictures.h"
+#include "ui/text_fit.h"
 
 using namespace guitest;
 
@@ -152,8 +153,7 @@ private slots:
             }
         }
         for (auto* l : w->centralWidget()->findChildren<Label*>()) {
-            QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->width(),
-                     qPrintable(l->objectName()));
+            QVERIFY2(textFits(l), qPrintable(l->objectName()));
         }
     }
 
