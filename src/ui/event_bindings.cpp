@@ -5,6 +5,7 @@
 
 void mainWindow::bindEvents() {
     bindWindowControls();
+    bindBankCreator();
 }
 
 void mainWindow::bindWindowControls() {
