@@ -31,6 +31,10 @@ void mainWindow::bindBankCreator() {
             [this] { gui_progDown_Action(gui_progDown); });
     connect(gui_progRemove, &QPushButton::clicked, this,
             [this] { gui_progRemove_Action(gui_progRemove); });
+    connect(gui_saveCreatedBank, &QPushButton::clicked, this,
+            [this] { gui_saveCreatedBank_Action(gui_saveCreatedBank); });
+    connect(gui_performBankCreation, &QPushButton::clicked, this,
+            [this] { gui_performBankCreation_Action(gui_performBankCreation); });
     // The list exists by now, so it is "opened" here.
     gui_listProg3_Open(gui_listProg3);
 }

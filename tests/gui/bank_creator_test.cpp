@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "support/dumps.h"
 #include "support/gui_test.h"
+#include "support/unprivileged.h"
 
 using namespace guitest;
 
@@ -45,6 +46,11 @@ void clickRow(mainWindow& w, int row) {
     w.gui_listProg3->scrollToItem(item);
     QTest::mouseClick(w.gui_listProg3->viewport(), Qt::LeftButton, {},
                       w.gui_listProg3->visualItemRect(item).center());
+}
+
+void setDestination(mainWindow& w, const QString& path) {
+    scripted().answer(FolderItem(path));
+    click(w, "gui_saveCreatedBank");
 }
 
 QStringList entryNames() {
@@ -403,6 +409,198 @@ private slots:
         QVERIFY(!w->gui_saveCreatedBank->isEnabled());
         QCOMPARE(w->gui_saveLabel4->text(), QString());
         QVERIFY(w->gui_performBankCreation->isEnabled());  // left as it was
+    }
+    void setDestinationNamesTheBankFile() {
+        auto w = openMainWindow();
+        drop(*w, programFiles(1));
+        scripted().answerCancel();
+        click(*w, "gui_saveCreatedBank");
+        QVERIFY(scripted().modals.isEmpty());
+        QVERIFY(!w->gui_saveBank2->isEnabled());
+        QVERIFY(!w->gui_performBankCreation->isEnabled());
+
+        setDestination(*w, dir_.filePath("bank.syx"));
+        const auto& dialog = scripted().dialogs.constLast();
+        QCOMPARE(dialog.kind, QStringLiteral("save"));
+        QCOMPARE(dialog.title, QStringLiteral("Write to SysEx file"));
+        QCOMPARE(dialog.filter, QStringLiteral("SysEx (*.syx *.SYX)"));
+        QCOMPARE(dialog.suggestedName, QString());
+        QCOMPARE(w->gui_saveLabel4->text(), QStringLiteral("bank.syx"));
+        QVERIFY(w->gui_saveBank2->isEnabled());
+        QVERIFY(w->gui_performBankCreation->isEnabled());
+    }
+
+    // The files joined in list order, each program given the bank and the channel at its own
+    // start; every other byte as it came.
+    void goWritesTheJoinedPrograms_data() {
+        QTest::addColumn<QList<int>>("lengths");
+        QTest::addColumn<int>("bank");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QList<int>>("bankBytes");
+        QTest::addColumn<QList<int>>("deviceBytes");
+        QTest::newRow("three files, C, channel 3")
+            << QList<int>{291, 291, 291} << 2 << 3 << QList<int>{8, 299, 590}
+            << QList<int>{5, 296, 587};
+        QTest::newRow("one file, H, channel 16")
+            << QList<int>{291} << 7 << 16 << QList<int>{8} << QList<int>{5};
+        QList<int> full(128, 291), fullBank, fullDevice;
+        for (int k = 0; k < 128; ++k) {
+            fullBank << 291 * k + 8;
+            fullDevice << 291 * k + 5;
+        }
+        QTest::newRow("128 files, A, channel 1") << full << 0 << 1 << fullBank << fullDevice;
+        QTest::newRow("a short file in the middle")
+            << QList<int>{291, 100, 291} << 4 << 10 << QList<int>{8, 299, 399}
+            << QList<int>{5, 296, 396};
+        QTest::newRow("a 12-byte file last")
+            << QList<int>{291, 12} << 1 << 2 << QList<int>{8, 299} << QList<int>{5, 296};
+    }
+
+    void goWritesTheJoinedPrograms() {
+        QFETCH(QList<int>, lengths);
+        QFETCH(int, bank);
+        QFETCH(int, channel);
+        QFETCH(QList<int>, bankBytes);
+        QFETCH(QList<int>, deviceBytes);
+        auto w = openMainWindow();
+        app().CanaleMIDI = static_cast<qint8>(channel);
+        QStringList paths;
+        QByteArray expected;
+        for (int i = 0; i < lengths.size(); ++i) {
+            // Bank 5 and device 9 in the sources, so that every rewritten byte shows.
+            const QByteArray bytes = fixtures::program(5, i, "N" + QByteArray::number(i), 9,
+                                                       static_cast<std::uint8_t>(i + 3))
+                                         .left(lengths[i]);
+            paths << fixtures::writeFile(
+                dir_.filePath(QString("in%1.syx").arg(i, 3, 10, QChar('0'))), bytes);
+            expected += bytes;
+        }
+        for (int p : bankBytes) {
+            expected[p] = static_cast<char>(bank);
+        }
+        for (int p : deviceBytes) {
+            expected[p] = static_cast<char>(channel - 1);
+        }
+        drop(*w, paths);
+        const QString out = dir_.filePath("out.syx");
+        setDestination(*w, out);
+        w->gui_saveBank2->setCurrentIndex(bank);
+        click(*w, "gui_performBankCreation");
+
+        QCOMPARE(lastMessage(), messageOf(msg::kBankCreated));
+        QCOMPARE(scripted().modals.size(), 1);
+        QCOMPARE(fixtures::readFile(out), expected);
+        // The tab starts over; the letter stays chosen.
+        QVERIFY(rows(*w, "gui_listProg3").isEmpty());
+        QVERIFY(app().percorsiProg.isEmpty());
+        QVERIFY(!w->gui_performBankCreation->isEnabled());
+        QVERIFY(!w->gui_saveBank2->isEnabled());
+        QCOMPARE(w->gui_saveBank2->currentIndex(), bank);
+        QCOMPARE(w->gui_saveLabel4->text(), QString());
+    }
+
+    void theDestinationMayBeOneOfTheListedFiles() {
+        auto w = openMainWindow();
+        const QStringList paths = programFiles(2);
+        const QByteArray first = fixtures::readFile(paths[0]);
+        const QByteArray second = fixtures::readFile(paths[1]);
+        drop(*w, paths);
+        setDestination(*w, paths[0]);
+        w->gui_saveBank2->setCurrentIndex(3);
+        click(*w, "gui_performBankCreation");
+        QCOMPARE(lastMessage(), messageOf(msg::kBankCreated));
+        QByteArray expected = first + second;
+        expected[8] = expected[299] = 3;
+        expected[5] = expected[296] = 0;
+        QCOMPARE(fixtures::readFile(paths[0]), expected);
+    }
+
+    // An empty list: reachable by a drop whose first file is refused, or by removing the last
+    // entry once "Go!" is enabled.
+    void goWithNoProgramsWritesNothing() {
+        auto w = openMainWindow();
+        drop(*w, {fixtures::writeFile(dir_.filePath("bank.syx"), fixtures::bank(2))});
+        const QString out = dir_.filePath("out.syx");
+        setDestination(*w, out);
+        click(*w, "gui_performBankCreation");
+        QCOMPARE(lastMessage(), messageOf(msg::kEmptyProgramList));
+        QVERIFY(!QFile::exists(out));
+
+        drop(*w, programFiles(1));
+        clickRow(*w, 0);
+        click(*w, "gui_progRemove");
+        QVERIFY(w->gui_performBankCreation->isEnabled());
+        click(*w, "gui_performBankCreation");
+        QCOMPARE(lastMessage(), messageOf(msg::kEmptyProgramList));
+        QVERIFY(!QFile::exists(out));
+    }
+
+    // A cancelled second choice leaves "Go!" enabled with no destination behind it.
+    void goWithoutADestinationWritesNothing() {
+        auto w = openMainWindow();
+        drop(*w, programFiles(2));
+        const QString out = dir_.filePath("out.syx");
+        setDestination(*w, out);
+        scripted().answerCancel();
+        click(*w, "gui_saveCreatedBank");
+        QCOMPARE(w->gui_saveLabel4->text(), QStringLiteral("out.syx"));
+        QVERIFY(w->gui_performBankCreation->isEnabled());
+        click(*w, "gui_performBankCreation");
+        QCOMPARE(lastMessage(), messageOf(msg::kCannotWritePeriod));
+        QVERIFY(!QFile::exists(out));
+        QVERIFY(rows(*w, "gui_listProg3").isEmpty());
+        QVERIFY(!w->gui_performBankCreation->isEnabled());
+    }
+
+    // A listed file moved away or grown since it was listed stops the write before it starts.
+    void goWithAnUnreadableListedFileWritesNothing_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("deleted") << "deleted";
+        QTest::newRow("grown beyond one program") << "grown";
+        QTest::newRow("replaced by a folder") << "folder";
+    }
+
+    void goWithAnUnreadableListedFileWritesNothing() {
+        QFETCH(QString, change);
+        auto w = openMainWindow();
+        const QStringList paths = programFiles(3);
+        drop(*w, paths);
+        const QString out = fixtures::writeFile(dir_.filePath("out.syx"), "keep me");
+        setDestination(*w, out);
+        QFile::remove(paths[1]);
+        if (change == "grown") {
+            fixtures::writeFile(paths[1], fixtures::program() + "x");
+        } else if (change == "folder") {
+            QVERIFY(QDir().mkpath(paths[1]));
+        }
+        click(*w, "gui_performBankCreation");
+        QCOMPARE(lastMessage(), QString("Error|") + msg::kCannotReadListedFile + endOfLine() +
+                                    "p001.syx|" + QString::number(kError));
+        QCOMPARE(fixtures::readFile(out), QByteArray("keep me"));
+        QVERIFY(rows(*w, "gui_listProg3").isEmpty());
+        QVERIFY(app().percorsiProg.isEmpty());
+    }
+
+    void aDestinationThatCannotBeWrittenIsReported() {
+        auto w = openMainWindow();
+        QFile::setPermissions(dir_.path(), QFile::permissions(dir_.path()) | QFileDevice::ExeOther |
+                                               QFileDevice::ReadOther);
+        drop(*w, programFiles(2));
+        const QString locked = dir_.filePath("locked");
+        QVERIFY(QDir().mkpath(locked));
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                          QFileDevice::ReadOther | QFileDevice::ExeOther);
+        const QString out = QDir(locked).filePath("out.syx");
+        setDestination(*w, out);
+        {
+            fixtures::Unprivileged asUser;
+            click(*w, "gui_performBankCreation");
+        }
+        QFile::setPermissions(locked, QFile::permissions(locked) | QFileDevice::WriteOwner);
+        QCOMPARE(lastMessage(), messageOf(msg::kCannotWritePeriod));
+        QVERIFY(!QFile::exists(out));
+        QVERIFY(rows(*w, "gui_listProg3").isEmpty());
+        QVERIFY(!w->gui_performBankCreation->isEnabled());
     }
 };
 
