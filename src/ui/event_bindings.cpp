@@ -7,6 +7,7 @@ void mainWindow::bindEvents() {
     bindWindowControls();
     bindBankListExports();
     bindLinksAndMenu();
+    bindBankCreator();
 }
 
 void mainWindow::bindWindowControls() {

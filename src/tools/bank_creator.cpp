@@ -1,0 +1,197 @@
+// "Bank Creator": the program files to be joined into a bank, collected by drop or "+" and put
+// in order. The list's rows and App.percorsiProg always hold the same files in the same order.
+
+#include <algorithm>
+
+#include "app/app.h"
+#include "app/my_types.h"
+#include "app/platform/platform.h"
+#include "ui/main_window.h"
+
+namespace {
+
+// The row a move or removal acts on, when it names an entry with the neighbour it needs.
+bool namesEntry(qint64 row, qint64 first, qint64 last) {
+    return row >= first && row <= last;
+}
+
+}  // namespace
+
+void mainWindow::bindBankCreator() {
+    gui_listProg3->onDropObject = [this](DragItem& item, int action) {
+        gui_listProg3_DropObject(gui_listProg3, item, action);
+    };
+    gui_listProg3->onCellClick = [this](int row) {
+        return gui_listProg3_CellClick(gui_listProg3, row);
+    };
+    gui_listProg3->onChange = [this] { gui_listProg3_Change(gui_listProg3); };
+    connect(gui_progAdd, &QPushButton::clicked, this, [this] { gui_progAdd_Action(gui_progAdd); });
+    connect(gui_progUp, &QPushButton::clicked, this, [this] { gui_progUp_Action(gui_progUp); });
+    connect(gui_progDown, &QPushButton::clicked, this,
+            [this] { gui_progDown_Action(gui_progDown); });
+    connect(gui_progRemove, &QPushButton::clicked, this,
+            [this] { gui_progRemove_Action(gui_progRemove); });
+    connect(gui_saveCreatedBank, &QPushButton::clicked, this,
+            [this] { gui_saveCreatedBank_Action(gui_saveCreatedBank); });
+    connect(gui_performBankCreation, &QPushButton::clicked, this,
+            [this] { gui_performBankCreation_Action(gui_performBankCreation); });
+    // The list exists by now, so it is "opened" here.
+    gui_listProg3_Open(gui_listProg3);
+}
+
+void mainWindow::gui_listProg3_Open(Listbox* sender) {
+    sender->AcceptFileDrop(myTypes::SysEx());
+}
+
+namespace {
+
+// The tests a file passes before it joins the list. False: it was refused and the refusal shown
+// (by the check itself for a file that is no dump at all, which also resets the window).
+bool acceptableProgram(mainWindow& w, const FolderItem& file) {
+    const sysex::SysExFileKind kind = w.controllaProgConFurbata(file);
+    if (kind == sysex::SysExFileKind::Bank) {
+        w.showMessage(msg::kBankAdded);
+        return false;
+    }
+    if (kind == sysex::SysExFileKind::Rejected) {
+        return false;
+    }
+    // A fat program is not repaired here: the user is sent to the Program Changer instead.
+    if (!sysex::fitsBankCreatorEntry(static_cast<std::uint64_t>(file.Length()))) {
+        w.showMessage(msg::kFatProgramAdded);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void mainWindow::gui_listProg3_DropObject(Listbox*, DragItem& item, int) {
+    // Only the first item is looked at as a folder; a later one fails the check as unreadable.
+    if (item.folderItem().Directory()) {
+        showMessage(msg::kNoFolders);
+        GUI_reset();
+        return;
+    }
+    if (!item.FolderItemAvailable()) {
+        return;
+    }
+    gui_progRemove->setEnabled(true);
+    gui_saveCreatedBank->setEnabled(true);
+    do {
+        const FolderItem file = item.folderItem();
+        if (!acceptableProgram(*this, file)) {
+            return;
+        }
+        // A drop on a full list refuses the file and keeps the list as it is.
+        if (gui_listProg3->LastIndex() >= static_cast<int>(sysex::kMaxPrograms) - 1) {
+            showMessage(msg::kTooManyFiles);
+            return;
+        }
+        gui_listProg3->AddRow(file.Name());
+        app().percorsiProg.append(file);
+        gui_resetButton->setEnabled(true);
+    } while (item.NextItem());
+}
+
+void mainWindow::gui_progAdd_Action(BevelButton*) {
+    app().fileInLettura =
+        platform().OpenDialog(QStringLiteral("Select a SysEx file"), myTypes::SysEx());
+    if (app().fileInLettura.isNil()) {
+        showMessage(msg::kNothingSelected);
+        GUI_reset();
+        return;
+    }
+    if (!acceptableProgram(*this, app().fileInLettura)) {
+        return;
+    }
+    // "+" on a full list shows the extra row, then starts the whole bank over.
+    gui_listProg3->AddRow(app().fileInLettura.Name());
+    if (gui_listProg3->LastIndex() > static_cast<int>(sysex::kMaxPrograms) - 1) {
+        showMessage(msg::kTooManyFiles);
+        GUI_reset();
+        return;
+    }
+    app().percorsiProg.append(app().fileInLettura);
+    gui_saveCreatedBank->setEnabled(true);
+    gui_progRemove->setEnabled(true);
+    gui_resetButton->setEnabled(true);
+}
+
+bool mainWindow::gui_listProg3_CellClick(Listbox*, int row) {
+    app().rigaPatch = row;
+    const int lastEntry = static_cast<int>(app().percorsiProg.size()) - 1;
+    if (row == 0) {
+        gui_progUp->setEnabled(false);
+    } else if (row == static_cast<int>(sysex::kMaxPrograms) - 1 || row == lastEntry) {
+        gui_progDown->setEnabled(false);
+    } else {
+        gui_progUp->setEnabled(true);
+        gui_progDown->setEnabled(true);
+    }
+    gui_progNumber->setText(QStringLiteral("Nr. ") + QString::number(app().rigaPatch + 1));
+    return false;
+}
+
+namespace {
+
+void showEntries(Listbox& list) {
+    list.DeleteAllRows();
+    for (const FolderItem& file : app().percorsiProg) {
+        list.AddRow(file.Name());
+    }
+}
+
+// Entries `upper` and `upper + 1` trade places; the neighbour passes through progDestinazione.
+void swapWithNext(qsizetype upper, const FolderItem& moved, const FolderItem& neighbour) {
+    App& a = app();
+    a.progSorgente = moved;
+    a.progDestinazione = neighbour;
+    a.progTemporaneo = a.progDestinazione;
+    std::swap(a.percorsiProg[upper], a.percorsiProg[upper + 1]);
+}
+
+}  // namespace
+
+void mainWindow::gui_progDown_Action(BevelButton*) {
+    const qint64 r = app().rigaPatch;
+    const qint64 last = app().percorsiProg.size() - 1;
+    if (!namesEntry(r, 0, last - 1)) {
+        return;  // no entry below to trade places with
+    }
+    swapWithNext(r, app().percorsiProg[r], app().percorsiProg[r + 1]);
+    showEntries(*gui_listProg3);
+    gui_listProg3->setCurrentRow(static_cast<int>(r + 1));
+    app().rigaPatch = r + 1;
+    // The moved row's new place, six rows below the top where the list reaches that far.
+    const int top = static_cast<int>(std::clamp<qint64>(app().rigaPatch - 6, 0, last));
+    gui_listProg3->scrollToItem(gui_listProg3->item(top), QAbstractItemView::PositionAtTop);
+}
+
+void mainWindow::gui_progUp_Action(BevelButton*) {
+    const qint64 r = app().rigaPatch;
+    const qint64 last = app().percorsiProg.size() - 1;
+    if (!namesEntry(r, 1, last)) {
+        return;  // no entry above to trade places with
+    }
+    swapWithNext(r - 1, app().percorsiProg[r], app().percorsiProg[r - 1]);
+    showEntries(*gui_listProg3);
+    gui_listProg3->setCurrentRow(static_cast<int>(r - 1));
+    app().rigaPatch = r - 1;
+}
+
+void mainWindow::gui_progRemove_Action(BevelButton*) {
+    const qint64 r = app().rigaPatch;
+    if (!namesEntry(r, 0, app().percorsiProg.size() - 1)) {
+        return;
+    }
+    app().percorsiProg.removeAt(r);
+    showEntries(*gui_listProg3);
+    if (app().percorsiProg.isEmpty()) {
+        gui_progRemove->setEnabled(false);
+        gui_saveLabel4->setText(QString());
+        gui_saveCreatedBank->setEnabled(false);
+    }
+}
+
+void mainWindow::gui_listProg3_Change(Listbox*) {}

@@ -1,0 +1,608 @@
+#include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+#include "app/app.h"
+#include "support/dumps.h"
+#include "support/gui_test.h"
+#include "support/unprivileged.h"
+
+using namespace guitest;
+
+namespace {
+
+constexpr int kBankCreatorTab = 6;
+
+void showTab(mainWindow& w) {
+    w.TabPanel1->setCurrentIndex(kBankCreatorTab - 1);
+}
+
+// Drops the paths on the list as a file manager would: a drag entering, then the drop.
+void drop(mainWindow& w, const QStringList& paths) {
+    showTab(w);
+    QList<QUrl> urls;
+    for (const QString& p : paths) {
+        urls << QUrl::fromLocalFile(p);
+    }
+    QMimeData mime;
+    mime.setUrls(urls);
+    QWidget* target = w.gui_listProg3->viewport();
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent dropped(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &dropped);
+}
+
+// Clicks a row where it is drawn, as a user would.
+void clickRow(mainWindow& w, int row) {
+    showTab(w);
+    QListWidgetItem* item = w.gui_listProg3->item(row);
+    QVERIFY(item != nullptr);
+    w.gui_listProg3->scrollToItem(item);
+    QTest::mouseClick(w.gui_listProg3->viewport(), Qt::LeftButton, {},
+                      w.gui_listProg3->visualItemRect(item).center());
+}
+
+void setDestination(mainWindow& w, const QString& path) {
+    scripted().answer(FolderItem(path));
+    click(w, "gui_saveCreatedBank");
+}
+
+QStringList entryNames() {
+    QStringList names;
+    for (const FolderItem& f : app().percorsiProg) {
+        names << f.Name();
+    }
+    return names;
+}
+
+}  // namespace
+
+class BankCreatorTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    // A program file named `name` whose data carries `seed`, so every file differs.
+    QString programFile(const QString& name, int seed = 1) {
+        return fixtures::writeFile(
+            dir_.filePath(name), fixtures::program(0, seed % 128, "P" + QByteArray::number(seed), 0,
+                                                   static_cast<std::uint8_t>(seed)));
+    }
+
+    // `count` program files p000.syx, p001.syx, ...
+    QStringList programFiles(int count, const QString& prefix = "p") {
+        QStringList paths;
+        for (int i = 0; i < count; ++i) {
+            paths << programFile(QString("%1%2.syx").arg(prefix).arg(i, 3, 10, QChar('0')), i + 1);
+        }
+        return paths;
+    }
+
+    // The list and the entries behind it agree, row for row.
+    static void verifyListMatchesEntries(mainWindow& w) {
+        QCOMPARE(rows(w, "gui_listProg3"), entryNames());
+    }
+
+private slots:
+    void init() {
+        QDir(dir_.path()).removeRecursively();
+        QVERIFY(QDir().mkpath(dir_.path()));
+    }
+
+    // Each item of a drop is tested in turn; the first refusal ends the drop.
+    void dropsAddFilesUntilTheFirstRefusal_data() {
+        QTest::addColumn<QStringList>("items");  // program, bank, short, fat, tiny, folder
+        QTest::addColumn<QStringList>("rowsAfter");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("listEnablesWriting");
+        const QString none;
+        QTest::newRow("three programs, 291 and 12 bytes")
+            << QStringList{"program", "tiny", "program"}
+            << QStringList{"old.syx", "1-program.syx", "2-tiny.syx", "3-program.syx"} << none
+            << true;
+        QTest::newRow("a bank second")
+            << QStringList{"program", "bank", "program"} << QStringList{"old.syx", "1-program.syx"}
+            << messageOf(msg::kBankAdded) << true;
+        QTest::newRow("a 5-byte file second")
+            << QStringList{"program", "short", "program"} << QStringList{}
+            << messageOf(msg::kTooShort) << false;
+        QTest::newRow("a fat program second")
+            << QStringList{"program", "fat", "program"} << QStringList{"old.syx", "1-program.syx"}
+            << messageOf(msg::kFatProgramAdded) << true;
+        QTest::newRow("a folder first") << QStringList{"folder", "program"} << QStringList{}
+                                        << messageOf(msg::kNoFolders) << false;
+        QTest::newRow("a folder second") << QStringList{"program", "folder", "program"}
+                                         << QStringList{} << messageOf(msg::kCannotRead) << false;
+        QTest::newRow("a bank first")
+            << QStringList{"bank"} << QStringList{"old.syx"} << messageOf(msg::kBankAdded) << true;
+    }
+
+    void dropsAddFilesUntilTheFirstRefusal() {
+        QFETCH(QStringList, items);
+        QFETCH(QStringList, rowsAfter);
+        QFETCH(QString, message);
+        QFETCH(bool, listEnablesWriting);
+        auto w = openMainWindow();
+        drop(*w, {programFile("old.syx")});
+        QCOMPARE(rows(*w, "gui_listProg3"), QStringList{"old.syx"});
+        QVERIFY(scripted().modals.isEmpty());
+
+        QStringList paths;
+        for (int i = 0; i < items.size(); ++i) {
+            const QString name = QString("%1-%2").arg(i + 1).arg(items[i]);
+            const QString path = dir_.filePath(name + (items[i] == "folder" ? "" : ".syx"));
+            if (items[i] == "program") {
+                programFile(name + ".syx", i + 2);
+            } else if (items[i] == "tiny") {
+                fixtures::writeFile(path, fixtures::headed(12));
+            } else if (items[i] == "bank") {
+                fixtures::writeFile(path, fixtures::bank(128));
+            } else if (items[i] == "short") {
+                fixtures::writeFile(path, fixtures::headed(5));
+            } else if (items[i] == "fat") {
+                fixtures::writeFile(path, fixtures::headed(292));
+            } else {
+                QVERIFY(QDir().mkpath(path));
+            }
+            paths << path;
+        }
+        drop(*w, paths);
+        QCOMPARE(rows(*w, "gui_listProg3"), rowsAfter);
+        verifyListMatchesEntries(*w);
+        QCOMPARE(lastMessage(), message);
+        QCOMPARE(scripted().modals.size(), message.isEmpty() ? 0 : 1);
+        QCOMPARE(w->gui_saveCreatedBank->isEnabled(), listEnablesWriting);
+        QCOMPARE(w->gui_progRemove->isEnabled(), true);  // enabled on arrival, kept by a reset
+    }
+
+    // A drop refuses a file once 128 rows are listed and keeps them; "+" shows a 129th row, then
+    // starts over.
+    void theListHoldsAFullBankAtMost() {
+        auto w = openMainWindow();
+        const QStringList full = programFiles(127);
+        drop(*w, full);
+        QCOMPARE(rows(*w, "gui_listProg3").size(), 127);
+        QVERIFY(scripted().modals.isEmpty());
+
+        drop(*w, {programFile("last.syx"), programFile("extra.syx")});
+        QCOMPARE(lastMessage(), messageOf(msg::kTooManyFiles));
+        QCOMPARE(rows(*w, "gui_listProg3").size(), 128);
+        QCOMPARE(rows(*w, "gui_listProg3").constLast(), QStringLiteral("last.syx"));
+        verifyListMatchesEntries(*w);
+
+        scripted().answer(FolderItem(programFile("plus.syx")));
+        click(*w, "gui_progAdd");
+        QCOMPARE(lastMessage(), messageOf(msg::kTooManyFiles));
+        QVERIFY(rows(*w, "gui_listProg3").isEmpty());
+        QVERIFY(app().percorsiProg.isEmpty());
+        QVERIFY(!w->gui_saveCreatedBank->isEnabled());
+    }
+
+    void plusAddsOneCheckedFileAtATime() {
+        auto w = openMainWindow();
+        const QString first = programFile("first.syx");
+        scripted().answer(FolderItem(first));
+        click(*w, "gui_progAdd");
+        QCOMPARE(scripted().dialogs.size(), 1);
+        QCOMPARE(scripted().dialogs[0].kind, QStringLiteral("open"));
+        QCOMPARE(scripted().dialogs[0].title, QStringLiteral("Select a SysEx file"));
+        QCOMPARE(scripted().dialogs[0].filter, QStringLiteral("SysEx (*.syx *.SYX)"));
+        QCOMPARE(rows(*w, "gui_listProg3"), QStringList{"first.syx"});
+        QCOMPARE(app().fileInLettura, FolderItem(first));
+        QVERIFY(w->gui_saveCreatedBank->isEnabled());
+        QVERIFY(w->gui_progRemove->isEnabled());
+        QVERIFY(w->gui_resetButton->isEnabled());
+        QVERIFY(scripted().modals.isEmpty());
+
+        // Refusals keep what is listed; a file the check refuses resets the window.
+        scripted().answer(
+            FolderItem(fixtures::writeFile(dir_.filePath("bank.syx"), fixtures::bank(3))));
+        click(*w, "gui_progAdd");
+        QCOMPARE(lastMessage(), messageOf(msg::kBankAdded));
+        scripted().answer(
+            FolderItem(fixtures::writeFile(dir_.filePath("fat.syx"), fixtures::headed(313))));
+        click(*w, "gui_progAdd");
+        QCOMPARE(lastMessage(), messageOf(msg::kFatProgramAdded));
+        scripted().answer(FolderItem(programFile("second.syx", 2)));
+        click(*w, "gui_progAdd");
+        QCOMPARE(rows(*w, "gui_listProg3"), (QStringList{"first.syx", "second.syx"}));
+        verifyListMatchesEntries(*w);
+
+        QByteArray notDeepMind = fixtures::program();
+        notDeepMind[4] = 0x10;
+        scripted().answer(FolderItem(fixtures::writeFile(dir_.filePath("other.syx"), notDeepMind)));
+        click(*w, "gui_progAdd");
+        QCOMPARE(lastMessage(), messageOf(msg::kNotDeepMind));
+        QVERIFY(rows(*w, "gui_listProg3").isEmpty());
+        QVERIFY(app().percorsiProg.isEmpty());
+    }
+
+    void cancelledPlusStartsOver() {
+        auto w = openMainWindow();
+        drop(*w, programFiles(2));
+        scripted().answerCancel();
+        click(*w, "gui_progAdd");
+        QCOMPARE(lastMessage(), messageOf(msg::kNothingSelected));
+        QVERIFY(app().fileInLettura.isNil());
+        QVERIFY(rows(*w, "gui_listProg3").isEmpty());
+        QVERIFY(app().percorsiProg.isEmpty());
+        QVERIFY(!w->gui_saveCreatedBank->isEnabled());
+        QVERIFY(!w->gui_resetButton->isEnabled());
+    }
+
+    // The first and the last row never enable a move button; rows between enable both.
+    void clickedRowDecidesTheMoveButtons_data() {
+        QTest::addColumn<int>("rowCount");
+        QTest::addColumn<bool>("movesEnabledBefore");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<bool>("down");
+        QTest::newRow("only row") << 1 << false << 0 << false << false;
+        QTest::newRow("first of two") << 2 << false << 0 << false << false;
+        QTest::newRow("last of two") << 2 << false << 1 << false << false;
+        QTest::newRow("middle row") << 10 << false << 3 << true << true;
+        QTest::newRow("first row keeps Down") << 10 << true << 0 << false << true;
+        QTest::newRow("last row keeps Up") << 10 << true << 9 << true << false;
+        QTest::newRow("row 128") << 128 << true << 127 << true << false;
+    }
+
+    void clickedRowDecidesTheMoveButtons() {
+        QFETCH(int, rowCount);
+        QFETCH(bool, movesEnabledBefore);
+        QFETCH(int, row);
+        QFETCH(bool, up);
+        QFETCH(bool, down);
+        auto w = openMainWindow();
+        drop(*w, programFiles(rowCount));
+        w->gui_progUp->setEnabled(movesEnabledBefore);
+        w->gui_progDown->setEnabled(movesEnabledBefore);
+        clickRow(*w, row);
+        QCOMPARE(app().rigaPatch, qint64(row));
+        QCOMPARE(w->gui_progUp->isEnabled(), up);
+        QCOMPARE(w->gui_progDown->isEnabled(), down);
+        QCOMPARE(w->gui_progNumber->text(), QString("Nr. %1").arg(row + 1));
+        QCOMPARE(w->gui_listProg3->currentRow(), row);  // the list still selects the row
+    }
+
+    void clickOffTheRowsStoresNoRow() {
+        auto w = openMainWindow();
+        drop(*w, programFiles(2));
+        showTab(*w);
+        const QRect last = w->gui_listProg3->visualItemRect(w->gui_listProg3->item(1));
+        QTest::mouseClick(w->gui_listProg3->viewport(), Qt::LeftButton, {},
+                          QPoint(last.center().x(), last.bottom() + 20));
+        QCOMPARE(app().rigaPatch, qint64(-1));
+        QCOMPARE(w->gui_progNumber->text(), QStringLiteral("Nr. 0"));
+    }
+
+    // A move trades the clicked entry with its neighbour in the entries and the rows, and the
+    // chosen row travels with it.
+    void movesTradePlacesWithTheNeighbour_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("other");
+        QTest::newRow("down from row 3") << "gui_progDown" << 3 << 4;
+        QTest::newRow("up from row 3") << "gui_progUp" << 3 << 2;
+        QTest::newRow("down from the first row") << "gui_progDown" << 0 << 1;
+        QTest::newRow("up from the last row") << "gui_progUp" << 9 << 8;
+    }
+
+    void movesTradePlacesWithTheNeighbour() {
+        QFETCH(QString, button);
+        QFETCH(int, row);
+        QFETCH(int, other);
+        auto w = openMainWindow();
+        const QStringList paths = programFiles(10);
+        drop(*w, paths);
+        clickRow(*w, row);
+        w->gui_progUp->setEnabled(true);  // a button the click left disabled stays reachable
+        w->gui_progDown->setEnabled(true);
+        const QStringList before = entryNames();
+        click(*w, button.toLatin1().constData());
+
+        QStringList expected = before;
+        expected.swapItemsAt(row, other);
+        QCOMPARE(entryNames(), expected);
+        verifyListMatchesEntries(*w);
+        QCOMPARE(app().percorsiProg[other], FolderItem(paths[row]));
+        QCOMPARE(app().progSorgente, FolderItem(paths[row]));
+        QCOMPARE(app().progDestinazione, FolderItem(paths[other]));
+        QCOMPARE(app().rigaPatch, qint64(other));
+        QCOMPARE(w->gui_listProg3->currentRow(), other);
+        QCOMPARE(w->gui_progNumber->text(), QString("Nr. %1").arg(row + 1));
+
+        // Moving back restores the order.
+        click(*w, button == "gui_progDown" ? "gui_progUp" : "gui_progDown");
+        QCOMPARE(entryNames(), before);
+        QCOMPARE(app().rigaPatch, qint64(row));
+    }
+
+    // Down shows the moved row six rows below the top, or the list's start for the first rows.
+    void downScrollsTheMovedRowIntoView_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("top");
+        QTest::newRow("row 20 to 21") << 20 << 15;
+        QTest::newRow("row 2 to 3") << 2 << 0;
+    }
+
+    void downScrollsTheMovedRowIntoView() {
+        QFETCH(int, row);
+        QFETCH(int, top);
+        auto w = openMainWindow();
+        drop(*w, programFiles(60));
+        clickRow(*w, row);
+        w->gui_listProg3->scrollToBottom();
+        click(*w, "gui_progDown");
+        QCOMPARE(w->gui_listProg3->indexAt(QPoint(2, 2)).row(), top);
+    }
+
+    // Buttons pressed while the stored row names no entry or no neighbour leave everything be.
+    void pressesWithoutAFittingRowDoNothing_data() {
+        QTest::addColumn<int>("rowCount");
+        QTest::addColumn<int>("storedRow");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("up from the first row") << 3 << 0 << "gui_progUp";
+        QTest::newRow("down from the last row") << 3 << 2 << "gui_progDown";
+        QTest::newRow("remove after the last row") << 3 << 3 << "gui_progRemove";
+        QTest::newRow("up off the rows") << 3 << -1 << "gui_progUp";
+        QTest::newRow("down off the rows") << 3 << -1 << "gui_progDown";
+        QTest::newRow("remove off the rows") << 3 << -1 << "gui_progRemove";
+        QTest::newRow("up from a tractor row") << 3 << 40 << "gui_progUp";
+        QTest::newRow("down on an empty list") << 0 << 0 << "gui_progDown";
+        QTest::newRow("remove on an empty list") << 0 << 0 << "gui_progRemove";
+    }
+
+    void pressesWithoutAFittingRowDoNothing() {
+        QFETCH(int, rowCount);
+        QFETCH(int, storedRow);
+        QFETCH(QString, button);
+        auto w = openMainWindow();
+        if (rowCount > 0) {
+            drop(*w, programFiles(rowCount));
+        }
+        app().rigaPatch = storedRow;
+        for (QWidget* b :
+             {static_cast<QWidget*>(w->gui_progUp), static_cast<QWidget*>(w->gui_progDown),
+              static_cast<QWidget*>(w->gui_progRemove)}) {
+            b->setEnabled(true);
+        }
+        const QStringList before = entryNames();
+        click(*w, button.toLatin1().constData());
+        QCOMPARE(entryNames(), before);
+        verifyListMatchesEntries(*w);
+        QCOMPARE(app().rigaPatch, qint64(storedRow));
+        QVERIFY(scripted().modals.isEmpty());
+    }
+
+    void removeTakesOutTheClickedEntry() {
+        auto w = openMainWindow();
+        const QStringList paths = programFiles(3);
+        drop(*w, paths);
+        clickRow(*w, 1);
+        click(*w, "gui_progRemove");
+        QCOMPARE(entryNames(), (QStringList{"p000.syx", "p002.syx"}));
+        verifyListMatchesEntries(*w);
+        QCOMPARE(w->gui_listProg3->selectedItems().size(), 0);
+        QVERIFY(w->gui_progRemove->isEnabled());
+        QVERIFY(w->gui_saveCreatedBank->isEnabled());
+        // The stored row now names the entry that followed.
+        click(*w, "gui_progRemove");
+        QCOMPARE(entryNames(), QStringList{"p000.syx"});
+    }
+
+    void removingTheOnlyEntryEmptiesTheTab() {
+        auto w = openMainWindow();
+        drop(*w, programFiles(1));
+        w->gui_saveLabel4->setText("dest.syx");
+        w->gui_performBankCreation->setEnabled(true);
+        clickRow(*w, 0);
+        click(*w, "gui_progRemove");
+        QVERIFY(rows(*w, "gui_listProg3").isEmpty());
+        QVERIFY(app().percorsiProg.isEmpty());
+        QVERIFY(!w->gui_progRemove->isEnabled());
+        QVERIFY(!w->gui_saveCreatedBank->isEnabled());
+        QCOMPARE(w->gui_saveLabel4->text(), QString());
+        QVERIFY(w->gui_performBankCreation->isEnabled());  // left as it was
+    }
+    void setDestinationNamesTheBankFile() {
+        auto w = openMainWindow();
+        drop(*w, programFiles(1));
+        scripted().answerCancel();
+        click(*w, "gui_saveCreatedBank");
+        QVERIFY(scripted().modals.isEmpty());
+        QVERIFY(!w->gui_saveBank2->isEnabled());
+        QVERIFY(!w->gui_performBankCreation->isEnabled());
+
+        setDestination(*w, dir_.filePath("bank.syx"));
+        const auto& dialog = scripted().dialogs.constLast();
+        QCOMPARE(dialog.kind, QStringLiteral("save"));
+        QCOMPARE(dialog.title, QStringLiteral("Write to SysEx file"));
+        QCOMPARE(dialog.filter, QStringLiteral("SysEx (*.syx *.SYX)"));
+        QCOMPARE(dialog.suggestedName, QString());
+        QCOMPARE(w->gui_saveLabel4->text(), QStringLiteral("bank.syx"));
+        QVERIFY(w->gui_saveBank2->isEnabled());
+        QVERIFY(w->gui_performBankCreation->isEnabled());
+    }
+
+    // The files joined in list order, each program given the bank and the channel at its own
+    // start; every other byte as it came.
+    void goWritesTheJoinedPrograms_data() {
+        QTest::addColumn<QList<int>>("lengths");
+        QTest::addColumn<int>("bank");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QList<int>>("bankBytes");
+        QTest::addColumn<QList<int>>("deviceBytes");
+        QTest::newRow("three files, C, channel 3")
+            << QList<int>{291, 291, 291} << 2 << 3 << QList<int>{8, 299, 590}
+            << QList<int>{5, 296, 587};
+        QTest::newRow("one file, H, channel 16")
+            << QList<int>{291} << 7 << 16 << QList<int>{8} << QList<int>{5};
+        QList<int> full(128, 291), fullBank, fullDevice;
+        for (int k = 0; k < 128; ++k) {
+            fullBank << 291 * k + 8;
+            fullDevice << 291 * k + 5;
+        }
+        QTest::newRow("128 files, A, channel 1") << full << 0 << 1 << fullBank << fullDevice;
+        QTest::newRow("a short file in the middle")
+            << QList<int>{291, 100, 291} << 4 << 10 << QList<int>{8, 299, 399}
+            << QList<int>{5, 296, 396};
+        QTest::newRow("a 12-byte file last")
+            << QList<int>{291, 12} << 1 << 2 << QList<int>{8, 299} << QList<int>{5, 296};
+    }
+
+    void goWritesTheJoinedPrograms() {
+        QFETCH(QList<int>, lengths);
+        QFETCH(int, bank);
+        QFETCH(int, channel);
+        QFETCH(QList<int>, bankBytes);
+        QFETCH(QList<int>, deviceBytes);
+        auto w = openMainWindow();
+        app().CanaleMIDI = static_cast<qint8>(channel);
+        QStringList paths;
+        QByteArray expected;
+        for (int i = 0; i < lengths.size(); ++i) {
+            // Bank 5 and device 9 in the sources, so that every rewritten byte shows.
+            const QByteArray bytes = fixtures::program(5, i, "N" + QByteArray::number(i), 9,
+                                                       static_cast<std::uint8_t>(i + 3))
+                                         .left(lengths[i]);
+            paths << fixtures::writeFile(
+                dir_.filePath(QString("in%1.syx").arg(i, 3, 10, QChar('0'))), bytes);
+            expected += bytes;
+        }
+        for (int p : bankBytes) {
+            expected[p] = static_cast<char>(bank);
+        }
+        for (int p : deviceBytes) {
+            expected[p] = static_cast<char>(channel - 1);
+        }
+        drop(*w, paths);
+        const QString out = dir_.filePath("out.syx");
+        setDestination(*w, out);
+        w->gui_saveBank2->setCurrentIndex(bank);
+        click(*w, "gui_performBankCreation");
+
+        QCOMPARE(lastMessage(), messageOf(msg::kBankCreated));
+        QCOMPARE(scripted().modals.size(), 1);
+        QCOMPARE(fixtures::readFile(out), expected);
+        // The tab starts over; the letter stays chosen.
+        QVERIFY(rows(*w, "gui_listProg3").isEmpty());
+        QVERIFY(app().percorsiProg.isEmpty());
+        QVERIFY(!w->gui_performBankCreation->isEnabled());
+        QVERIFY(!w->gui_saveBank2->isEnabled());
+        QCOMPARE(w->gui_saveBank2->currentIndex(), bank);
+        QCOMPARE(w->gui_saveLabel4->text(), QString());
+    }
+
+    void theDestinationMayBeOneOfTheListedFiles() {
+        auto w = openMainWindow();
+        const QStringList paths = programFiles(2);
+        const QByteArray first = fixtures::readFile(paths[0]);
+        const QByteArray second = fixtures::readFile(paths[1]);
+        drop(*w, paths);
+        setDestination(*w, paths[0]);
+        w->gui_saveBank2->setCurrentIndex(3);
+        click(*w, "gui_performBankCreation");
+        QCOMPARE(lastMessage(), messageOf(msg::kBankCreated));
+        QByteArray expected = first + second;
+        expected[8] = expected[299] = 3;
+        expected[5] = expected[296] = 0;
+        QCOMPARE(fixtures::readFile(paths[0]), expected);
+    }
+
+    // An empty list: reachable by a drop whose first file is refused, or by removing the last
+    // entry once "Go!" is enabled.
+    void goWithNoProgramsWritesNothing() {
+        auto w = openMainWindow();
+        drop(*w, {fixtures::writeFile(dir_.filePath("bank.syx"), fixtures::bank(2))});
+        const QString out = dir_.filePath("out.syx");
+        setDestination(*w, out);
+        click(*w, "gui_performBankCreation");
+        QCOMPARE(lastMessage(), messageOf(msg::kEmptyProgramList));
+        QVERIFY(!QFile::exists(out));
+
+        drop(*w, programFiles(1));
+        clickRow(*w, 0);
+        click(*w, "gui_progRemove");
+        QVERIFY(w->gui_performBankCreation->isEnabled());
+        click(*w, "gui_performBankCreation");
+        QCOMPARE(lastMessage(), messageOf(msg::kEmptyProgramList));
+        QVERIFY(!QFile::exists(out));
+    }
+
+    // A cancelled second choice leaves "Go!" enabled with no destination behind it.
+    void goWithoutADestinationWritesNothing() {
+        auto w = openMainWindow();
+        drop(*w, programFiles(2));
+        const QString out = dir_.filePath("out.syx");
+        setDestination(*w, out);
+        scripted().answerCancel();
+        click(*w, "gui_saveCreatedBank");
+        QCOMPARE(w->gui_saveLabel4->text(), QStringLiteral("out.syx"));
+        QVERIFY(w->gui_performBankCreation->isEnabled());
+        click(*w, "gui_performBankCreation");
+        QCOMPARE(lastMessage(), messageOf(msg::kCannotWritePeriod));
+        QVERIFY(!QFile::exists(out));
+        QVERIFY(rows(*w, "gui_listProg3").isEmpty());
+        QVERIFY(!w->gui_performBankCreation->isEnabled());
+    }
+
+    // A listed file moved away or grown since it was listed stops the write before it starts.
+    void goWithAnUnreadableListedFileWritesNothing_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("deleted") << "deleted";
+        QTest::newRow("grown beyond one program") << "grown";
+        QTest::newRow("replaced by a folder") << "folder";
+    }
+
+    void goWithAnUnreadableListedFileWritesNothing() {
+        QFETCH(QString, change);
+        auto w = openMainWindow();
+        const QStringList paths = programFiles(3);
+        drop(*w, paths);
+        const QString out = fixtures::writeFile(dir_.filePath("out.syx"), "keep me");
+        setDestination(*w, out);
+        QFile::remove(paths[1]);
+        if (change == "grown") {
+            fixtures::writeFile(paths[1], fixtures::program() + "x");
+        } else if (change == "folder") {
+            QVERIFY(QDir().mkpath(paths[1]));
+        }
+        click(*w, "gui_performBankCreation");
+        QCOMPARE(lastMessage(), QString("Error|") + msg::kCannotReadListedFile + endOfLine() +
+                                    "p001.syx|" + QString::number(kError));
+        QCOMPARE(fixtures::readFile(out), QByteArray("keep me"));
+        QVERIFY(rows(*w, "gui_listProg3").isEmpty());
+        QVERIFY(app().percorsiProg.isEmpty());
+    }
+
+    void aDestinationThatCannotBeWrittenIsReported() {
+        auto w = openMainWindow();
+        QFile::setPermissions(dir_.path(), QFile::permissions(dir_.path()) | QFileDevice::ExeOther |
+                                               QFileDevice::ReadOther);
+        drop(*w, programFiles(2));
+        const QString locked = dir_.filePath("locked");
+        QVERIFY(QDir().mkpath(locked));
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                          QFileDevice::ReadOther | QFileDevice::ExeOther);
+        const QString out = QDir(locked).filePath("out.syx");
+        setDestination(*w, out);
+        {
+            fixtures::Unprivileged asUser;
+            click(*w, "gui_performBankCreation");
+        }
+        QFile::setPermissions(locked, QFile::permissions(locked) | QFileDevice::WriteOwner);
+        QCOMPARE(lastMessage(), messageOf(msg::kCannotWritePeriod));
+        QVERIFY(!QFile::exists(out));
+        QVERIFY(rows(*w, "gui_listProg3").isEmpty());
+        QVERIFY(!w->gui_performBankCreation->isEnabled());
+    }
+};
+
+QV_GUI_TEST_MAIN(BankCreatorTest)
+#include "bank_creator_test.moc"
