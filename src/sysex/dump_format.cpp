@@ -98,6 +98,7 @@ void rewriteJoinedPrograms(MutableBytes dump, std::span<const Piece> programs, i
 
 std::vector<Piece> cut(std::uint64_t length) {
     std::vector<Piece> pieces;
+    pieces.reserve(static_cast<std::size_t>((length + kProgramLength - 1) / kProgramLength));
     for (std::uint64_t start = 0; start < length; start += kProgramLength) {
         pieces.push_back({static_cast<std::size_t>(start),
                           static_cast<std::size_t>(std::min<std::uint64_t>(start + kProgramLength, length))});
@@ -106,14 +107,15 @@ std::vector<Piece> cut(std::uint64_t length) {
 }
 
 std::string pieceName(ByteView piece) {
-    std::string name;
+    // Gathered in a local buffer and copied once: a bank reads 128 names in a row.
+    char name[kNameLength];
+    std::size_t count = 0;
     const std::size_t end = std::min(piece.size(), kNameOffset + kNameLength);
     for (std::size_t i = kNameOffset; i < end; ++i) {
-        if (piece[i] != 0x00) {
-            name.push_back(static_cast<char>(piece[i]));
-        }
+        name[count] = static_cast<char>(piece[i]);
+        count += piece[i] != 0x00 ? 1 : 0;
     }
-    return name;
+    return std::string(name, count);
 }
 
 std::string bankLetter(std::uint8_t bankIndex) {

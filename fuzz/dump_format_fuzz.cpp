@@ -1,0 +1,172 @@
+// Arbitrary bytes through every dump operation, checking the length laws the loaders and the
+// writers rely on. Any broken law aborts, and libFuzzer keeps the input that broke it.
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "sysex/dump_format.h"
+
+using namespace sysex;
+
+namespace {
+
+#define LAW(condition)                                                                       \
+    do {                                                                                     \
+        if (!(condition)) {                                                                  \
+            std::fprintf(stderr, "%s:%d: law broken: %s\n", __FILE__, __LINE__, #condition); \
+            std::abort();                                                                    \
+        }                                                                                    \
+    } while (false)
+
+// Only the given positions may differ between the two buffers.
+template <typename Allowed>
+void onlyChangedAt(ByteView before, ByteView after, Allowed allowed) {
+    LAW(before.size() == after.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        LAW(before[i] == after[i] || allowed(i));
+    }
+}
+
+void checkName(ByteView piece) {
+    const std::string name = pieceName(piece);
+    LAW(name.size() <= kNameLength);
+    LAW(name.find('\0') == std::string::npos);
+    if (piece.size() <= kNameOffset) {
+        LAW(name.empty());
+    }
+}
+
+void checkClassification(ByteView data) {
+    const Classification c = classify(data, data.size());
+    if (data.size() < kMinimumLength) {
+        LAW(c.verdict == Verdict::TooShort && c.step == 1);
+        return;
+    }
+    const bool headed = std::equal(kHeader.begin(), kHeader.end(), data.begin());
+    LAW((c.kind() != SysExFileKind::Rejected) == headed);
+    if (headed) {
+        LAW(c.step == 3 && c.mismatchedByte == -1);
+        LAW((c.verdict == Verdict::BankSized) == (data.size() >= kSmallestBankSized));
+    } else {
+        LAW(c.step == 2 && c.mismatchedByte >= 0 &&
+            c.mismatchedByte < static_cast<int>(kHeader.size()));
+        LAW(data[static_cast<std::size_t>(c.mismatchedByte)] != kHeader[c.mismatchedByte]);
+        LAW((c.verdict == Verdict::NotDeepMind) == (c.mismatchedByte == kModelByte));
+    }
+    // The head alone decides, however long the file says it is.
+    const Classification fromHead = classify(data.first(kHeader.size()), data.size());
+    LAW(fromHead.verdict == c.verdict && fromHead.mismatchedByte == c.mismatchedByte);
+}
+
+void checkRepair(ByteView data) {
+    const Bytes repaired = repair(data);
+    LAW(repaired.size() == repairedLength(data.size()));
+    if (data.size() > 2 * kExtraMessageLength) {
+        LAW(repaired.size() == data.size() - 2 * kExtraMessageLength);
+        LAW(std::equal(repaired.begin(), repaired.end(), data.begin() + kExtraMessageLength));
+    } else {
+        LAW(repaired.empty());
+    }
+}
+
+std::vector<Piece> checkCut(ByteView data) {
+    const std::vector<Piece> pieces = cut(data.size());
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& p = pieces[i];
+        LAW(p.start == next && p.end > p.start && p.end <= data.size());
+        LAW(p.length() == kProgramLength ||
+            (i + 1 == pieces.size() && p.length() < kProgramLength));
+        checkName(data.subspan(p.start, p.length()));
+        next = p.end;
+    }
+    LAW(next == data.size());
+    return pieces;
+}
+
+// Joined program files of any lengths, back to back: the tiling comes from the input itself.
+std::vector<Piece> joinedPieces(ByteView data) {
+    std::vector<Piece> pieces;
+    std::size_t start = 0;
+    for (std::size_t i = 0; start < data.size(); ++i) {
+        const std::size_t length = 1 + data[i % data.size()] * 3u % (kLargestProgramSized + 1);
+        const std::size_t end = std::min(start + length, data.size());
+        pieces.push_back({start, end});
+        start = end;
+    }
+    return pieces;
+}
+
+void checkRewrites(ByteView data, int channel, int bank, int number) {
+    const auto isBankByte = [](std::size_t i) {
+        return i % kProgramLength == kBankIndexOffset || i % kProgramLength == kDeviceIdOffset;
+    };
+
+    Bytes program(data.begin(), data.end());
+    rewriteProgram(program, channel, bank, number);
+    onlyChangedAt(data, program, [](std::size_t i) {
+        return i == kDeviceIdOffset || i == kBankIndexOffset || i == kProgramIndexOffset;
+    });
+    if (program.size() > kProgramIndexOffset) {
+        LAW(program[kProgramIndexOffset] == programIndexByte(number));
+    }
+
+    Bytes bankDump(data.begin(), data.end());
+    rewriteBank(bankDump, bank, channel);
+    onlyChangedAt(data, bankDump, isBankByte);
+
+    // Cut into programs, the joined rewrite is the bank rewrite.
+    Bytes joined(data.begin(), data.end());
+    const std::vector<Piece> pieces = cut(data.size());
+    rewriteJoinedPrograms(joined, pieces, bank, channel);
+    LAW(joined == bankDump);
+
+    // Programs of any lengths: each is readdressed inside its own bytes and nowhere else.
+    const std::vector<Piece> anyPieces = joinedPieces(data);
+    Bytes mixed(data.begin(), data.end());
+    rewriteJoinedPrograms(mixed, anyPieces, bank, channel);
+    std::vector<bool> allowed(data.size(), false);
+    for (const Piece& p : anyPieces) {
+        for (const std::size_t offset : {kDeviceIdOffset, kBankIndexOffset}) {
+            if (p.start + offset < p.end) {
+                allowed[p.start + offset] = true;
+                LAW(mixed[p.start + offset] ==
+                    (offset == kDeviceIdOffset ? deviceIdByte(channel) : bankIndexByte(bank)));
+            }
+        }
+    }
+    onlyChangedAt(data, mixed, [&](std::size_t i) { return allowed[i]; });
+}
+
+void checkDisplay(std::uint8_t byte) {
+    const std::string letter = bankLetter(byte);
+    LAW(letter.empty() == (byte >= kBankCount));
+    LAW(letter.empty() || letter == std::string(1, static_cast<char>('A' + byte)));
+    const int number = displayedProgramNumber(byte);
+    LAW(number >= -127 && number <= 128);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    const ByteView data(bytes, size);
+    checkClassification(data);
+    checkRepair(data);
+    checkCut(data);
+    checkCut(repair(data));
+    checkName(data);
+
+    // The settings come from the last bytes, so the same input also tries odd values.
+    const auto at = [&](std::size_t back) { return size > back ? data[size - 1 - back] : 0; };
+    const int channel = 1 + at(0) % kChannelCount;
+    const int bank = at(1) % kBankCount;
+    const int number = 1 + at(2) % kLargestProgramNumber;
+    checkRewrites(data, channel, bank, number);
+    if (size > 0) {
+        checkDisplay(data[0]);
+    }
+    return 0;
+}
