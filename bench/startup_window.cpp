@@ -1,11 +1,9 @@
-// The program's own start-up, line for line as in src/app/main.cpp, except that it quits as
-// soon as the main window is on screen: scripts/bench-startup times it against bare_window.
+// The program's own start-up, as in src/app/main.cpp, except that it quits as soon as the
+// main window is on screen: scripts/bench-startup times it against bare_window.
 
 #include <QTest>
 #include <QTimer>
 
-#include "app/app.h"
-#include "app/my_types.h"
 #include "app/platform/desktop/guarded_application.h"
 #include "app/platform/desktop/qt_platform.h"
 #include "ui/main_window.h"
@@ -13,13 +11,8 @@
 
 int main(int argc, char** argv) {
     GuardedApplication application(argc, argv);
-    GuardedApplication::setApplicationName(QStringLiteral("Quorvantile"));
-    GuardedApplication::setApplicationVersion(App::versionText());
     QtPlatform desktop;
-    installPlatform(&desktop);
-    myTypes::_Initialize();
-    app();
-    installLastResortReporter();
+    prepareApplication(desktop);
 
     mainWindow window;
     window.show();

@@ -1,6 +1,8 @@
 #include "ui/startup.h"
 
+#include "app/app.h"
 #include "app/messages.h"
+#include "app/my_types.h"
 #include "app/platform/desktop/guarded_application.h"
 #include "app/platform/platform.h"
 #include "ui/main_window.h"
@@ -14,4 +16,13 @@ void installLastResortReporter() {
             platform().MsgBox(QString::fromUtf8(msg::kTitleError) + endOfLine() + what);
         }
     });
+}
+
+void prepareApplication(Platform& p) {
+    GuardedApplication::setApplicationName(QStringLiteral("Quorvantile"));
+    GuardedApplication::setApplicationVersion(App::versionText());
+    installPlatform(&p);
+    myTypes::_Initialize();
+    app();
+    installLastResortReporter();
 }

@@ -32,9 +32,7 @@ int run(QObject& testObject, int argc, char** argv) {
     GuardedApplication application(argc, argv);
     ScriptedPlatform platform;
     thePlatform = &platform;
-    installPlatform(&platform);
-    myTypes::_Initialize();
-    installLastResortReporter();
+    prepareApplication(platform);
     const int result = QTest::qExec(&testObject, argc, argv);
     installPlatform(nullptr);
     thePlatform = nullptr;
