@@ -5,6 +5,9 @@
 
 void mainWindow::bindEvents() {
     bindWindowControls();
+    bindSysExTractor();
+    bindBankSplitter();
+    bindBankList();
 }
 
 void mainWindow::bindWindowControls() {
