@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <ostream>
 
 #include "app/platform/safe_file_name.h"
 
@@ -12,6 +13,10 @@ struct NameCase {
     QByteArray raw;
     QString expected;
 };
+
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class SafeFileNameTest : public ::testing::TestWithParam<NameCase> {};
 
