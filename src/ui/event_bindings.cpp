@@ -8,6 +8,9 @@ void mainWindow::bindEvents() {
     bindBankListExports();
     bindLinksAndMenu();
     bindBankCreator();
+    bindSysExTractor();
+    bindBankSplitter();
+    bindBankList();
 }
 
 void mainWindow::bindWindowControls() {

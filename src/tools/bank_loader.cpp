@@ -1,0 +1,102 @@
+// The bank load shared by the SysEx-tractor, the Bank Splitter and the Bank List.
+
+#include "tools/bank_loader.h"
+
+#include "app/app.h"
+#include "app/my_types.h"
+#include "app/platform/file_io.h"
+#include "app/platform/platform.h"
+#include "ui/main_window.h"
+
+namespace {
+LoadedBank lastLoad;
+}
+
+bool LoadedBank::holdsRow(qint64 row) const {
+    return pieces > 0 && row >= 0 && row < pieces && file == app().bancoInLettura;
+}
+
+const LoadedBank& loadedBank() {
+    return lastLoad;
+}
+
+bool rereadLoadedBank(QByteArray& bytes) {
+    if (lastLoad.pieces == 0 || lastLoad.file.isNil() || !(lastLoad.file == app().bancoInLettura)) {
+        return false;
+    }
+    const ReadResult r = readWholeFile(lastLoad.file, lastLoad.length);
+    if (!r.ok() || r.bytes.size() != lastLoad.length) {
+        return false;
+    }
+    bytes = r.bytes;
+    return true;
+}
+
+bool loadBank(mainWindow& w, const BankLoadSettings& s) {
+    w.GUI_reset();
+    lastLoad = LoadedBank();
+    w.gui_resetButton->setEnabled(true);
+
+    App& a = app();
+    a.bancoInLettura =
+        platform().OpenDialog(QStringLiteral("Select a SysEx file"), myTypes::SysEx());
+    if (a.bancoInLettura.isNil()) {
+        w.showMessage(s.onCancel);
+        if (s.resetAfterCancel) {
+            w.GUI_reset();
+        }
+        return false;
+    }
+
+    switch (w.controllaProgConFurbata(a.bancoInLettura)) {
+        case sysex::SysExFileKind::Bank:
+            break;
+        case sysex::SysExFileKind::Program:
+            w.showMessage(msg::kProgramInsteadOfBank);
+            w.GUI_reset();
+            return false;
+        case sysex::SysExFileKind::Rejected:
+            w.GUI_reset();
+            return false;
+    }
+
+    s.label->setText(a.bancoInLettura.Name());
+    if (sysex::isFatBank(static_cast<std::uint64_t>(a.bancoInLettura.Length())) &&
+        !w.correggiBank()) {
+        return false;
+    }
+
+    // Read once, refusing anything above the largest fat bank before reading it. A file that
+    // still holds more than a full bank here (it grew after it was measured, or a fat bank that
+    // escaped the repair) would give more pieces than the tables hold.
+    const ReadResult r =
+        readWholeFile(a.bancoInLettura, static_cast<qint64>(sysex::kLargestFatBank));
+    if (r.tooLarge || r.bytes.size() > static_cast<qsizetype>(sysex::kFullBankLength)) {
+        w.showMessage(msg::kTooManyMessages);
+        w.GUI_reset();
+        return false;
+    }
+    if (!r.ok()) {
+        w.showMessage(msg::kCannotRead);
+        w.GUI_reset();
+        return false;
+    }
+
+    s.list->setEnabled(true);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(r.bytes.constData());
+    const std::vector<sysex::Piece> pieces = sysex::cut(static_cast<std::uint64_t>(r.bytes.size()));
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const sysex::Piece& p = pieces[i];
+        a.offset_start[i] = static_cast<qint64>(p.start);
+        a.offset_end[i] = static_cast<qint64>(p.end);
+        const std::string name = sysex::pieceName({bytes + p.start, p.length()});
+        a.nomiPatch[i] = QByteArray(name.data(), static_cast<qsizetype>(name.size()));
+        s.list->AddRow(QString::fromLatin1(a.nomiPatch[i]));
+    }
+    lastLoad = {a.bancoInLettura, r.bytes.size(), static_cast<int>(pieces.size())};
+
+    if (s.lastStep) {
+        s.lastStep();
+    }
+    return true;
+}

@@ -1,0 +1,101 @@
+// "Bank Splitter": every program of a bank into a file of its own, in a chosen folder.
+
+#include "app/app.h"
+#include "app/platform/file_io.h"
+#include "app/platform/platform.h"
+#include "app/platform/safe_file_name.h"
+#include "tools/bank_loader.h"
+#include "ui/main_window.h"
+
+#include <QDir>
+
+namespace {
+bool liesIn(const FolderItem& file, const FolderItem& folder) {
+    return QDir::cleanPath(file.Parent().path()) == QDir::cleanPath(folder.path());
+}
+}  // namespace
+
+void mainWindow::gui_loadBankSplit_Action(BevelButton*) {
+    loadBank(*this, {gui_loadLabel3, gui_listProg1, msg::kNothingSelectedNoPeriod, false, [this] {
+                         // Blanks make poor file names; the rows keep theirs.
+                         for (QByteArray& name : app().nomiPatch) {
+                             name.replace(' ', '_');
+                         }
+                         gui_setFolderSplit->setEnabled(true);
+                     }});
+}
+
+// The list only shows the names: a selection never stays.
+void mainWindow::gui_listProg1_Change(Listbox* sender) {
+    sender->setCurrentRow(-1);
+    sender->clearSelection();
+}
+
+bool mainWindow::gui_listProg1_CellClick(Listbox*, int) {
+    return false;
+}
+
+void mainWindow::gui_setFolderSplit_Action(BevelButton*) {
+    App& a = app();
+    a.directoryInScrittura = platform().SelectFolder();
+    if (a.directoryInScrittura.isNil()) {
+        showMessage(msg::kNoDirectory);
+        return;
+    }
+    gui_saveLabel3->setText(a.directoryInScrittura.Name());
+    gui_performBankSplit->setEnabled(true);
+}
+
+void mainWindow::gui_performBankSplit_Action(BevelButton*) {
+    App& a = app();
+    const FolderItem folder = a.directoryInScrittura;
+    if (folder.isNil()) {
+        showMessage(msg::kCannotWritePeriod);
+        GUI_reset();
+        return;
+    }
+    QByteArray bank;
+    if (!rereadLoadedBank(bank)) {
+        showMessage(msg::kBankChangedSinceLoad);
+        GUI_reset();
+        return;
+    }
+    const int pieces = loadedBank().pieces;
+    for (int i = 0; i < pieces; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const qint64 start = a.offset_start[k];
+        const qint64 end = a.offset_end[k];
+        if (start < 0 || end < start || end > bank.size()) {
+            showMessage(msg::kBankChangedSinceLoad);
+            GUI_reset();
+            return;
+        }
+        const QString name =
+            safeFileName(QByteArray::number(i + 1) + '_' + a.nomiPatch[k] + ".syx");
+        a.fileInScrittura = folder.Child(name);
+        // Each file appears whole or not at all, and an existing one stops the split.
+        if (!liesIn(a.fileInScrittura, folder) ||
+            !writeFileAtomically(a.fileInScrittura, bank.mid(start, end - start),
+                                 WriteMode::CreateOnlyIfAbsent)
+                 .ok()) {
+            showMessage(msg::kCannotWritePeriod);
+            GUI_reset();
+            return;
+        }
+    }
+    showMessage(msg::kBankSplit);
+    GUI_reset();
+}
+
+void mainWindow::bindBankSplitter() {
+    connect(gui_loadBankSplit, &QPushButton::clicked, this,
+            [this] { gui_loadBankSplit_Action(gui_loadBankSplit); });
+    gui_listProg1->onChange = [this] { gui_listProg1_Change(gui_listProg1); };
+    gui_listProg1->onCellClick = [this](int row) {
+        return gui_listProg1_CellClick(gui_listProg1, row);
+    };
+    connect(gui_setFolderSplit, &QPushButton::clicked, this,
+            [this] { gui_setFolderSplit_Action(gui_setFolderSplit); });
+    connect(gui_performBankSplit, &QPushButton::clicked, this,
+            [this] { gui_performBankSplit_Action(gui_performBankSplit); });
+}

@@ -1,0 +1,208 @@
+#include <QDir>
+#include <QListWidget>
+
+#include "app/app.h"
+#include "support/dumps.h"
+#include "support/gui_test.h"
+#include "support/unprivileged.h"
+
+using namespace guitest;
+
+namespace {
+
+bool enabled(mainWindow& w, const char* name) {
+    return control(w, name)->isEnabled();
+}
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+}  // namespace
+
+class BankSplitterTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+
+    QString path(const QString& name) { return dir_->filePath(name); }
+
+    QString folder(const QString& name) {
+        QDir(dir_->path()).mkpath(name);
+        return path(name);
+    }
+
+    void loadAndChooseFolder(mainWindow& w, const QByteArray& bank, const QString& out) {
+        scripted().answer(FolderItem(fixtures::writeFile(path("bank.syx"), bank)));
+        click(w, "gui_loadBankSplit");
+        scripted().answer(FolderItem(out));
+        click(w, "gui_setFolderSplit");
+    }
+
+private slots:
+    void init() { dir_ = std::make_unique<QTemporaryDir>(); }
+
+    void writesOneFilePerPiece_data() {
+        QTest::addColumn<QByteArray>("bank");
+        QTest::addColumn<int>("pieces");
+        QTest::newRow("full bank") << fixtures::bank(128) << 128;
+        QTest::newRow("partial bank with a short last piece") << fixtures::bank(4).left(1158) << 4;
+        QTest::newRow("fat bank") << fixtures::fatten(fixtures::bank(128)) << 128;
+    }
+
+    void writesOneFilePerPiece() {
+        QFETCH(QByteArray, bank);
+        QFETCH(int, pieces);
+        auto w = openMainWindow();
+        const QString out = folder("out");
+        loadAndChooseFolder(*w, bank, out);
+        QCOMPARE(w->gui_saveLabel3->text(), QStringLiteral("out"));
+        QVERIFY(enabled(*w, "gui_performBankSplit"));
+        click(*w, "gui_performBankSplit");
+
+        QCOMPARE(lastMessage(), messageOf(msg::kBankSplit));
+        const QByteArray content = bank.size() > 37248 ? bank.mid(11, bank.size() - 22) : bank;
+        QStringList expected;
+        for (int i = 0; i < pieces; ++i) {
+            const QString name = QString("%1_Prog_%1.syx").arg(i + 1);
+            expected << name;
+            QCOMPARE(fixtures::readFile(QDir(out).filePath(name)), content.mid(i * 291, 291));
+        }
+        expected.sort();
+        QCOMPARE(filesIn(out), expected);
+        QVERIFY(rows(*w, "gui_listProg1").isEmpty());
+        QVERIFY(!enabled(*w, "gui_performBankSplit"));
+    }
+
+    // Names become safe file names inside the folder; the rows keep the names as cut.
+    void namesBecomeSafeFileNames() {
+        const QList<QPair<QByteArray, QString>> cases{
+            {QByteArray("AB\0C", 4), "1_ABC.syx"},
+            {"Warm Pad  2", "2_Warm_Pad__2.syx"},
+            {"a/b:c", "3_a_b_c.syx"},
+            {"..", "4_...syx"},
+            {"../../escape", "5_.._.._escape.syx"},
+            {"", "6_.syx"},
+            {"Twin", "7_Twin.syx"},
+            {"Twin", "8_Twin.syx"},
+            {"Caf\xE9\x01", QString::fromUtf8("9_Caf\xC3\xA9_.syx")},
+        };
+        QByteArray bank = fixtures::bank(int(cases.size()));
+        QStringList rowsExpected;
+        QStringList expected;
+        for (int i = 0; i < cases.size(); ++i) {
+            bank.replace(i * 291 + 265, 17, fixtures::nameField(cases[i].first));
+            rowsExpected << QString::fromLatin1(QByteArray(cases[i].first).replace('\0', ""));
+            expected << cases[i].second;
+        }
+        auto w = openMainWindow();
+        const QString out = folder("deep/out");
+        loadAndChooseFolder(*w, bank, out);
+        QCOMPARE(rows(*w, "gui_listProg1"), rowsExpected);
+        QCOMPARE(app().nomiPatch[1], QByteArray("Warm_Pad__2"));
+        click(*w, "gui_performBankSplit");
+
+        QCOMPARE(lastMessage(), messageOf(msg::kBankSplit));
+        expected.sort();
+        QCOMPARE(filesIn(out), expected);
+        QCOMPARE(filesIn(path("deep")), QStringList());
+        QCOMPARE(filesIn(dir_->path()), QStringList{"bank.syx"});
+        QCOMPARE(fixtures::readFile(QDir(out).filePath("5_.._.._escape.syx")),
+                 bank.mid(4 * 291, 291));
+    }
+
+    // The split never replaces a file: it stops at the first one that exists.
+    void anExistingFileStopsTheSplit() {
+        auto w = openMainWindow();
+        const QString out = folder("out");
+        const QString fifth = fixtures::writeFile(QDir(out).filePath("5_Prog_5.syx"), "mine");
+        loadAndChooseFolder(*w, fixtures::bank(8), out);
+        click(*w, "gui_performBankSplit");
+        QCOMPARE(lastMessage(), messageOf(msg::kCannotWritePeriod));
+        QCOMPARE(filesIn(out), (QStringList{"1_Prog_1.syx", "2_Prog_2.syx", "3_Prog_3.syx",
+                                            "4_Prog_4.syx", "5_Prog_5.syx"}));
+        QCOMPARE(fixtures::readFile(fifth), QByteArray("mine"));
+        QVERIFY(rows(*w, "gui_listProg1").isEmpty());
+        QVERIFY(!enabled(*w, "gui_performBankSplit"));
+
+        // Splitting again into the same folder stops at the first file and changes nothing.
+        const QByteArray first = fixtures::readFile(QDir(out).filePath("1_Prog_1.syx"));
+        QByteArray other = fixtures::bank(8);
+        other[100] = 0x11;
+        loadAndChooseFolder(*w, other, out);
+        click(*w, "gui_performBankSplit");
+        QCOMPARE(lastMessage(), messageOf(msg::kCannotWritePeriod));
+        QCOMPARE(filesIn(out).size(), 5);
+        QCOMPARE(fixtures::readFile(QDir(out).filePath("1_Prog_1.syx")), first);
+    }
+
+    void readOnlyFolderLeavesNoPartialFile() {
+        auto w = openMainWindow();
+        QFile::setPermissions(dir_->path(), QFile::permissions(dir_->path()) |
+                                                QFileDevice::ExeOther | QFileDevice::ReadOther);
+        const QString out = folder("locked");
+        loadAndChooseFolder(*w, fixtures::bank(3), out);
+        QFile::setPermissions(out, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                       QFileDevice::ReadOther | QFileDevice::ExeOther);
+        {
+            fixtures::Unprivileged asUser;
+            click(*w, "gui_performBankSplit");
+        }
+        QCOMPARE(lastMessage(), messageOf(msg::kCannotWritePeriod));
+        QCOMPARE(filesIn(out), QStringList());
+    }
+
+    void cancelledFolderChooser() {
+        auto w = openMainWindow();
+        const QString out = folder("out");
+        loadAndChooseFolder(*w, fixtures::bank(3), out);
+        scripted().answerCancel();
+        click(*w, "gui_setFolderSplit");
+        QCOMPARE(lastMessage(), messageOf(msg::kNoDirectory));
+        // The tab stays as it was, but there is no folder to write to.
+        QCOMPARE(w->gui_saveLabel3->text(), QStringLiteral("out"));
+        QCOMPARE(rows(*w, "gui_listProg1").size(), 3);
+        QVERIFY(enabled(*w, "gui_performBankSplit"));
+        click(*w, "gui_performBankSplit");
+        QCOMPARE(lastMessage(), messageOf(msg::kCannotWritePeriod));
+        QCOMPARE(filesIn(out), QStringList());
+        QVERIFY(!enabled(*w, "gui_performBankSplit"));
+    }
+
+    void aBankChangedSinceTheLoadIsNotSplit_data() {
+        QTest::addColumn<QByteArray>("now");
+        QTest::newRow("shorter") << fixtures::bank(2);
+        QTest::newRow("longer") << fixtures::bank(4);
+        QTest::newRow("removed") << QByteArray();
+    }
+
+    void aBankChangedSinceTheLoadIsNotSplit() {
+        QFETCH(QByteArray, now);
+        auto w = openMainWindow();
+        const QString out = folder("out");
+        loadAndChooseFolder(*w, fixtures::bank(3), out);
+        QFile::remove(path("bank.syx"));
+        if (!now.isEmpty()) {
+            fixtures::writeFile(path("bank.syx"), now);
+        }
+        click(*w, "gui_performBankSplit");
+        QCOMPARE(lastMessage(), messageOf(msg::kBankChangedSinceLoad));
+        QCOMPARE(filesIn(out), QStringList());
+        QVERIFY(rows(*w, "gui_listProg1").isEmpty());
+    }
+
+    void listKeepsNoSelection() {
+        auto w = openMainWindow();
+        scripted().answer(FolderItem(fixtures::writeFile(path("bank.syx"), fixtures::bank(5))));
+        click(*w, "gui_loadBankSplit");
+        auto* list = w->gui_listProg1;
+        for (int r : {0, 4}) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(r)).center());
+            QVERIFY(list->selectedItems().isEmpty());
+        }
+    }
+};
+
+QV_GUI_TEST_MAIN(BankSplitterTest)
+#include "bank_splitter_test.moc"

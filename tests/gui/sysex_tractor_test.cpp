@@ -1,0 +1,173 @@
+#include <QDir>
+#include <QListWidget>
+
+#include "app/app.h"
+#include "support/dumps.h"
+#include "support/gui_test.h"
+
+using namespace guitest;
+
+namespace {
+
+bool enabled(mainWindow& w, const char* name) {
+    return control(w, name)->isEnabled();
+}
+
+// Double-clicks row `row` of the list, or below its last row for -1.
+void doubleClickRow(mainWindow& w, int row) {
+    auto* list = w.gui_listProg;
+    w.TabPanel1->setCurrentIndex(mainWindow::tabOf(list) - 1);
+    QPoint at;
+    if (row >= 0) {
+        list->scrollToItem(list->item(row));
+        at = list->visualItemRect(list->item(row)).center();
+    } else {
+        list->scrollToBottom();
+        const QRect last = list->visualItemRect(list->item(list->count() - 1));
+        at = QPoint(last.center().x(), last.bottom() + 5);
+    }
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+}  // namespace
+
+class SysExTractorTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    QString path(const QString& name) { return dir_.filePath(name); }
+
+    // Loads the bank on the tab and double-clicks a row.
+    void loadAndChoose(mainWindow& w, const QString& bankPath, int row) {
+        scripted().answer(FolderItem(bankPath));
+        click(w, "gui_loadBankExt");
+        doubleClickRow(w, row);
+    }
+
+    void chooseDestination(mainWindow& w, const QString& destination) {
+        scripted().answer(FolderItem(destination));
+        click(w, "gui_saveProgExt");
+    }
+
+private slots:
+    void writesThePieceOfTheChosenRow_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray full = fixtures::bank(128);
+        QTest::newRow("first row") << full << 0 << full.left(291);
+        QTest::newRow("last row") << full << 127 << full.mid(36957, 291);
+        const QByteArray partial = fixtures::bank(4).left(1158);
+        QTest::newRow("short last piece") << partial << 3 << partial.mid(873);
+        QTest::newRow("fat bank, from the repaired copy")
+            << fixtures::fatten(full) << 0 << full.left(291);
+    }
+
+    void writesThePieceOfTheChosenRow() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, row);
+        QFETCH(QByteArray, expected);
+        auto w = openMainWindow();
+        const QString out = path("program.syx");
+        fixtures::writeFile(out, "an older file that is replaced");
+        loadAndChoose(*w, fixtures::writeFile(path("bank.syx"), file), row);
+        QVERIFY(!enabled(*w, "gui_listProg"));
+        QVERIFY(enabled(*w, "gui_saveProgExt"));
+        QCOMPARE(app().rigaPatch, qint64(row));
+
+        chooseDestination(*w, out);
+        QCOMPARE(scripted().dialogs.constLast().title, QStringLiteral("Write to SysEx file"));
+        QCOMPARE(w->gui_saveLabel2->text(), QStringLiteral("program.syx"));
+        click(*w, "gui_performProgExtract");
+
+        QCOMPARE(lastMessage(), messageOf(msg::kProgramExtracted));
+        QCOMPARE(fixtures::readFile(out), expected);
+        QVERIFY(rows(*w, "gui_listProg").isEmpty());
+        QVERIFY(!enabled(*w, "gui_performProgExtract"));
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files).size(), 2);  // no stray temporary
+        QFile::remove(out);
+    }
+
+    void doubleClickBelowTheRowsChoosesNothing() {
+        auto w = openMainWindow();
+        app().rigaPatch = 7;
+        loadAndChoose(*w, fixtures::writeFile(path("bank.syx"), fixtures::bank(3)), -1);
+        QVERIFY(enabled(*w, "gui_listProg"));
+        QVERIFY(!enabled(*w, "gui_saveProgExt"));
+        QCOMPARE(app().rigaPatch, qint64(7));
+        doubleClickRow(*w, 2);  // still open for a real choice
+        QCOMPARE(app().rigaPatch, qint64(2));
+        QVERIFY(!enabled(*w, "gui_listProg"));
+    }
+
+    void destinationWithTheBankNameIsRefused_data() {
+        QTest::addColumn<QString>("destination");
+        QTest::newRow("same name, other folder") << "sub/My Bank.syx";
+        QTest::newRow("other letter case") << "sub/my bank.SYX";
+    }
+
+    void destinationWithTheBankNameIsRefused() {
+        QFETCH(QString, destination);
+        auto w = openMainWindow();
+        QDir(dir_.path()).mkpath("sub");
+        loadAndChoose(*w, fixtures::writeFile(path("My Bank.syx"), fixtures::bank(3)), 1);
+        chooseDestination(*w, path(destination));
+        QCOMPARE(lastMessage(), messageOf(msg::kSameFile));
+        QVERIFY(rows(*w, "gui_listProg").isEmpty());
+        QVERIFY(!enabled(*w, "gui_performProgExtract"));
+        QVERIFY(!QFile::exists(path(destination)));
+    }
+
+    // "Go!" refuses anything it cannot do exactly, writes nothing and resets the window.
+    void goRefusesWhatItCannotDoExactly_data() {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("row beyond the loaded bank")
+            << "row 5 of 3" << messageOf(msg::kNoProgramChosen);
+        QTest::newRow("negative row") << "row -1" << messageOf(msg::kNoProgramChosen);
+        QTest::newRow("destination dialog cancelled")
+            << "no destination" << messageOf(msg::kCannotWrite);
+        QTest::newRow("bank shorter") << "truncated" << messageOf(msg::kBankChangedSinceLoad);
+        QTest::newRow("bank longer") << "grown" << messageOf(msg::kBankChangedSinceLoad);
+        QTest::newRow("bank removed") << "removed" << messageOf(msg::kBankChangedSinceLoad);
+        QTest::newRow("destination folder missing") << "no folder" << messageOf(msg::kCannotWrite);
+    }
+
+    void goRefusesWhatItCannotDoExactly() {
+        QFETCH(QString, situation);
+        QFETCH(QString, message);
+        auto w = openMainWindow();
+        const QString bank = fixtures::writeFile(path("bank.syx"), fixtures::bank(3));
+        const QString out = path("out.syx");
+        QFile::remove(out);
+        loadAndChoose(*w, bank, 2);
+        chooseDestination(*w, situation == "no folder" ? path("missing/out.syx") : out);
+        if (situation == "row 5 of 3") {
+            app().rigaPatch = 5;  // as a click in the Bank Creator's list leaves it
+        } else if (situation == "row -1") {
+            app().rigaPatch = -1;
+        } else if (situation == "no destination") {
+            scripted().answerCancel();
+            click(*w, "gui_saveProgExt");
+            QCOMPARE(w->gui_saveLabel2->text(), QStringLiteral("out.syx"));
+        } else if (situation == "truncated") {
+            fixtures::writeFile(bank, fixtures::bank(3).left(800));
+        } else if (situation == "grown") {
+            fixtures::writeFile(bank, fixtures::bank(4));
+        } else if (situation == "removed") {
+            QFile::remove(bank);
+        }
+        QVERIFY(enabled(*w, "gui_performProgExtract"));
+        click(*w, "gui_performProgExtract");
+        QCOMPARE(lastMessage(), message);
+        QCOMPARE(scripted().modals.size(), 1);
+        QVERIFY(!QFile::exists(out));
+        QVERIFY(!enabled(*w, "gui_performProgExtract"));
+        QVERIFY(control<QLabel>(*w, "gui_loadLabel2")->text().isEmpty());
+        QFile::remove(bank);
+    }
+};
+
+QV_GUI_TEST_MAIN(SysExTractorTest)
+#include "sysex_tractor_test.moc"
