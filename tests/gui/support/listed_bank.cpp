@@ -1,22 +1,27 @@
 #include "support/listed_bank.h"
 
-#include "app/app.h"
+#include <QTemporaryDir>
+
+#include "support/dumps.h"
+#include "support/gui_test.h"
 #include "ui/main_window.h"
 
 namespace guitest {
 
 void showListedBank(mainWindow& w, const QByteArrayList& names) {
-    w.GUI_reset();
-    w.gui_resetButton->setEnabled(true);
-    w.gui_loadLabel4->setText(QStringLiteral("bank.syx"));
-    w.gui_listProg2->setEnabled(true);
+    static QTemporaryDir folder;
+    QByteArray bank;
     for (int i = 0; i < names.size(); ++i) {
-        w.gui_listProg2->AddRow(QString::fromLatin1(names[i]));
-        app().nomiPatch[static_cast<std::size_t>(i)] = names[i];
+        bank += fixtures::program(0, i, names[i], 0, static_cast<std::uint8_t>(i));
     }
-    w.gui_createCSV->setEnabled(true);
-    w.gui_createHTML->setEnabled(true);
-    w.gui_createXLS->setEnabled(true);
+    const QString file = fixtures::writeFile(folder.filePath(QStringLiteral("bank.syx")), bank);
+    scripted().answer(FolderItem(file));
+    click(w, "gui_loadBankList");
+    if (!w.gui_createXLS->isEnabled()) {
+        qFatal("the bank of %lld names did not load", static_cast<long long>(names.size()));
+    }
+    // What the export then asks and shows is what the tests look at.
+    scripted().dialogs.clear();
 }
 
 QByteArrayList programNames(int n) {

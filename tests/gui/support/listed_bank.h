@@ -6,8 +6,8 @@ class mainWindow;
 
 namespace guitest {
 
-// Stands for a finished "Load BANK" on the Bank List tab: the rows, the raw names in
-// app().nomiPatch, the list and the three export buttons enabled and the file name shown.
+// Loads a bank of programs with these names on the Bank List tab, through the real "Load BANK"
+// with a bank file written for it. At least two names: one program alone is no bank.
 void showListedBank(mainWindow& w, const QByteArrayList& names);
 
 // "Prog 1" to "Prog n".
