@@ -4,6 +4,7 @@
 #include "ui/main_window.h"
 
 void mainWindow::bindEvents() {
+    bindProgramChanger();
     bindWindowControls();
 }
 
