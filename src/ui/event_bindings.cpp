@@ -5,6 +5,7 @@
 
 void mainWindow::bindEvents() {
     bindProgramChanger();
+    bindBankChanger();
     bindWindowControls();
 }
 
