@@ -124,13 +124,19 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred) {
-                std::string name = run.run_name.function_name;
-                if (!run.run_name.args.empty()) {
-                    name += "/" + run.run_name.args;
-                }
-                perIteration_[name].push_back(run.real_accumulated_time /
-                                              static_cast<double>(run.iterations));
+            if (run.error_occurred || run.iterations <= 0) {
+                continue;
+            }
+            std::string name = run.run_name.function_name;
+            if (!run.run_name.args.empty()) {
+                name += "/" + run.run_name.args;
+            }
+            const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+            if (run.run_type == Run::RT_Iteration) {
+                perIteration_[name].push_back(seconds);
+            } else if (run.aggregate_name == "mean") {
+                // Only the aggregates are reported: their mean stands for the runs.
+                means_[name] = seconds;
             }
         }
     }
@@ -150,7 +156,8 @@ private:
     double mean(const std::string& name) const {
         const auto it = perIteration_.find(name);
         if (it == perIteration_.end() || it->second.empty()) {
-            return 0;
+            const auto m = means_.find(name);
+            return m == means_.end() ? 0 : m->second;
         }
         double sum = 0;
         for (double t : it->second) {
@@ -159,6 +166,7 @@ private:
         return sum / static_cast<double>(it->second.size());
     }
     std::map<std::string, std::vector<double>> perIteration_;
+    std::map<std::string, double> means_;
 };
 
 }  // namespace
