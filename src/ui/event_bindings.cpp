@@ -4,13 +4,15 @@
 #include "ui/main_window.h"
 
 void mainWindow::bindEvents() {
-    bindWindowControls();
-    bindBankListExports();
-    bindLinksAndMenu();
-    bindBankCreator();
+    bindProgramChanger();
+    bindBankChanger();
     bindSysExTractor();
     bindBankSplitter();
     bindBankList();
+    bindBankListExports();
+    bindBankCreator();
+    bindWindowControls();
+    bindLinksAndMenu();
 }
 
 void mainWindow::bindWindowControls() {

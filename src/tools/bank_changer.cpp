@@ -1,0 +1,113 @@
+// "Bank Changer": a bank copied with every program moved to one bank letter and channel.
+
+#include "app/app.h"
+#include "app/my_types.h"
+#include "app/platform/file_io.h"
+#include "app/platform/platform.h"
+#include "ui/main_window.h"
+
+void mainWindow::gui_loadBanco_Action(BevelButton*) {
+    GUI_reset();
+    gui_resetButton->setEnabled(true);
+
+    app().bancoInLettura =
+        platform().OpenDialog(QStringLiteral("Select a SysEx file"), myTypes::SysEx());
+    const FolderItem chosen = app().bancoInLettura;
+    if (chosen.isNil()) {
+        showMessage(msg::kNothingSelected);
+        GUI_reset();
+        return;
+    }
+    switch (controllaProgConFurbata(chosen)) {
+        case sysex::SysExFileKind::Rejected:
+            return;
+        case sysex::SysExFileKind::Program:
+            showMessage(msg::kProgramInsteadOfBank);
+            GUI_reset();
+            return;
+        case sysex::SysExFileKind::Bank:
+            break;
+    }
+    gui_loadLabel1->setText(chosen.Name());
+
+    if (sysex::isFatBank(static_cast<std::uint64_t>(chosen.Length())) && !correggiBank()) {
+        return;
+    }
+
+    if (sysex::isBeyondLargestBank(static_cast<std::uint64_t>(app().bancoInLettura.Length()))) {
+        showMessage(msg::kTooManyMessages);
+        GUI_reset();
+        return;
+    }
+    const ReadResult loaded =
+        readWholeFile(app().bancoInLettura, static_cast<qint64>(sysex::kLargestFatBank));
+    if (loaded.tooLarge) {  // it has grown since
+        showMessage(msg::kTooManyMessages);
+        GUI_reset();
+        return;
+    }
+    if (!loaded.ok()) {
+        showMessage(msg::kCannotRead);
+        GUI_reset();
+        return;
+    }
+    if (loaded.bytes.size() > static_cast<qsizetype>(sysex::kBankIndexOffset)) {
+        const auto bank = static_cast<std::uint8_t>(loaded.bytes[sysex::kBankIndexOffset]);
+        gui_loadBank1->setText(QString::fromStdString(sysex::bankLetter(bank)));
+    }
+    gui_saveBanco->setEnabled(true);
+}
+
+void mainWindow::gui_saveBanco_Action(BevelButton*) {
+    app().bancoInScrittura =
+        platform().SaveAsDialog(QStringLiteral("Write to SysEx file"), myTypes::SysEx(), QString());
+    if (app().bancoInScrittura.isNil()) {
+        return;
+    }
+    gui_saveLabel1->setText(app().bancoInScrittura.Name());
+    gui_saveBank1->setEnabled(true);
+    gui_performBankChange->setEnabled(true);
+
+    // Names only, in any letter case: a file system that ignores case would otherwise let the
+    // source be overwritten.
+    if (gui_loadLabel1->text().compare(gui_saveLabel1->text(), Qt::CaseInsensitive) == 0) {
+        showMessage(msg::kSameFile);
+        GUI_reset();
+    }
+}
+
+void mainWindow::gui_performBankChange_Action(BevelButton*) {
+    const FolderItem destination = app().bancoInScrittura;
+    if (destination.isNil()) {
+        showMessage(msg::kCannotWrite);
+        GUI_reset();
+        return;
+    }
+    const ReadResult source =
+        readWholeFile(app().bancoInLettura, static_cast<qint64>(sysex::kLargestFatBank));
+    if (!source.ok()) {
+        showMessage(msg::kCannotWrite);
+        GUI_reset();
+        return;
+    }
+    QByteArray out = source.bytes;
+    sysex::rewriteBank(
+        {reinterpret_cast<std::uint8_t*>(out.data()), static_cast<std::size_t>(out.size())},
+        gui_saveBank1->currentIndex(), app().CanaleMIDI);
+    if (!writeFileAtomically(destination, out).ok()) {
+        showMessage(msg::kCannotWrite);
+        GUI_reset();
+        return;
+    }
+    showMessage(msg::kBankChanged);
+    GUI_reset();
+}
+
+void mainWindow::bindBankChanger() {
+    connect(gui_loadBanco, &QPushButton::clicked, this,
+            [this] { gui_loadBanco_Action(gui_loadBanco); });
+    connect(gui_saveBanco, &QPushButton::clicked, this,
+            [this] { gui_saveBanco_Action(gui_saveBanco); });
+    connect(gui_performBankChange, &QPushButton::clicked, this,
+            [this] { gui_performBankChange_Action(gui_performBankChange); });
+}

@@ -1,0 +1,184 @@
+// "Program Changer": one program file copied to another bank letter, program number and channel.
+
+#include "app/app.h"
+#include "app/my_types.h"
+#include "app/platform/file_io.h"
+#include "app/platform/platform.h"
+#include "ui/main_window.h"
+
+namespace {
+
+// The number at the start of a text, read the way the number field has always been read:
+// leading blanks, an optional sign, digits and an optional fraction; anything after that is
+// ignored, and a text without a number is 0 ("12abc" is 12, "128.5" is 128.5).
+double leadingNumber(const QString& text) {
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && (text[i] == u' ' || text[i] == u'\t')) {
+        ++i;
+    }
+    double sign = 1.0;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        sign = text[i] == u'-' ? -1.0 : 1.0;
+        ++i;
+    }
+    double value = 0.0;
+    while (i < n && text[i] >= u'0' && text[i] <= u'9') {
+        value = value * 10.0 + (text[i].unicode() - u'0');
+        ++i;
+    }
+    if (i < n && text[i] == u'.') {
+        ++i;
+        double scale = 0.1;
+        while (i < n && text[i] >= u'0' && text[i] <= u'9') {
+            value += (text[i].unicode() - u'0') * scale;
+            scale /= 10.0;
+            ++i;
+        }
+    }
+    return sign * value;
+}
+
+// The same range at Return and at "Go!": 128.5 is refused at both.
+bool isProgramNumber(double number) {
+    return number >= 1.0 && number <= sysex::kLargestProgramNumber;
+}
+
+const std::uint8_t* bytesOf(const QByteArray& b) {
+    return reinterpret_cast<const std::uint8_t*>(b.constData());
+}
+
+}  // namespace
+
+void mainWindow::gui_loadProg_Action(BevelButton*) {
+    GUI_reset();
+    gui_resetButton->setEnabled(true);
+
+    app().fileInLettura =
+        platform().OpenDialog(QStringLiteral("Select a SysEx file"), myTypes::SysEx());
+    const FolderItem chosen = app().fileInLettura;
+    if (chosen.isNil()) {
+        showMessage(msg::kNothingSelected);
+        GUI_reset();
+        return;
+    }
+    switch (controllaProgConFurbata(chosen)) {
+        case sysex::SysExFileKind::Rejected:
+            return;
+        case sysex::SysExFileKind::Bank:
+            showMessage(msg::kBankInsteadOfProgram);
+            GUI_reset();
+            return;
+        case sysex::SysExFileKind::Program:
+            break;
+    }
+    gui_loadLabel->setText(chosen.Name());
+
+    if (sysex::isFatProgram(static_cast<std::uint64_t>(chosen.Length())) && !correggiProg()) {
+        return;
+    }
+
+    const ReadResult loaded =
+        readWholeFile(app().fileInLettura, static_cast<qint64>(sysex::kLargestProgramSized));
+    if (!loaded.ok()) {
+        // It was checked a moment ago; it has grown into a bank or gone since.
+        showMessage(loaded.tooLarge ? msg::kBankInsteadOfProgram : msg::kCannotRead);
+        GUI_reset();
+        return;
+    }
+    const auto size = static_cast<std::size_t>(loaded.bytes.size());
+    const std::uint8_t* bytes = bytesOf(loaded.bytes);
+    if (size > sysex::kBankIndexOffset) {
+        gui_loadedBank->setText(
+            QString::fromStdString(sysex::bankLetter(bytes[sysex::kBankIndexOffset])));
+    }
+    if (size > sysex::kProgramIndexOffset) {
+        gui_loadedNumber->setText(
+            QString::number(sysex::displayedProgramNumber(bytes[sysex::kProgramIndexOffset])));
+    }
+    gui_saveProg->setEnabled(true);
+}
+
+void mainWindow::gui_saveProg_Action(BevelButton*) {
+    app().fileInScrittura =
+        platform().SaveAsDialog(QStringLiteral("Write to SysEx file"), myTypes::SysEx(), QString());
+    if (app().fileInScrittura.isNil()) {
+        return;
+    }
+    gui_saveLabel->setText(app().fileInScrittura.Name());
+    gui_saveBank->setEnabled(true);
+    gui_saveNumber->setEnabled(true);
+    gui_saveNumber->setFocus();
+
+    // Names only, in any letter case: a file system that ignores case would otherwise let the
+    // source be overwritten.
+    if (gui_loadLabel->text().compare(gui_saveLabel->text(), Qt::CaseInsensitive) == 0) {
+        showMessage(msg::kSameFile);
+        GUI_reset();
+    }
+}
+
+bool mainWindow::gui_saveNumber_KeyDown(TextField*, const QString& key) {
+    if (key != QStringLiteral("\r") && key != QString(QChar(3))) {
+        return false;
+    }
+    const double number = leadingNumber(gui_saveNumber->text());
+    if (number > sysex::kLargestProgramNumber) {
+        showMessage(msg::kPatchNumberTooHigh);
+        return false;
+    }
+    if (!isProgramNumber(number)) {
+        showMessage(msg::kPatchNumberOutOfRange);
+        return false;
+    }
+    gui_performProgChange->setEnabled(true);
+    return true;
+}
+
+void mainWindow::gui_performProgChange_Action(BevelButton*) {
+    const FolderItem destination = app().fileInScrittura;
+    if (destination.isNil()) {
+        showMessage(msg::kCannotWrite);
+        GUI_reset();
+        return;
+    }
+    // The field may have been edited since Return accepted it.
+    const double number = leadingNumber(gui_saveNumber->text());
+    if (!isProgramNumber(number)) {
+        showMessage(msg::kPatchNumberOutOfRange);
+        gui_performProgChange->setEnabled(false);
+        gui_saveNumber->setFocus();
+        return;
+    }
+
+    const ReadResult source =
+        readWholeFile(app().fileInLettura, static_cast<qint64>(sysex::kLargestProgramSized));
+    if (!source.ok()) {
+        showMessage(msg::kCannotWrite);
+        GUI_reset();
+        return;
+    }
+    QByteArray out = source.bytes;
+    sysex::rewriteProgram(
+        {reinterpret_cast<std::uint8_t*>(out.data()), static_cast<std::size_t>(out.size())},
+        app().CanaleMIDI, gui_saveBank->currentIndex(), static_cast<int>(number));
+    if (!writeFileAtomically(destination, out).ok()) {
+        showMessage(msg::kCannotWrite);
+        GUI_reset();
+        return;
+    }
+    showMessage(msg::kProgramChanged);
+    GUI_reset();
+}
+
+void mainWindow::bindProgramChanger() {
+    connect(gui_loadProg, &QPushButton::clicked, this,
+            [this] { gui_loadProg_Action(gui_loadProg); });
+    connect(gui_saveProg, &QPushButton::clicked, this,
+            [this] { gui_saveProg_Action(gui_saveProg); });
+    gui_saveNumber->onKeyDown = [this](const QString& key) {
+        return gui_saveNumber_KeyDown(gui_saveNumber, key);
+    };
+    connect(gui_performProgChange, &QPushButton::clicked, this,
+            [this] { gui_performProgChange_Action(gui_performProgChange); });
+}

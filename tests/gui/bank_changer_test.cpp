@@ -1,0 +1,281 @@
+#include <QDir>
+#include <QFile>
+
+#include <sys/resource.h>
+#include <csignal>
+
+#include "app/app.h"
+#include "support/dumps.h"
+#include "support/gui_test.h"
+
+using namespace guitest;
+
+namespace {
+
+QString tabState(mainWindow& w) {
+    return QStringLiteral("'%1' '%2' dest=%3 bank=%4 go=%5 reset=%6")
+        .arg(w.gui_loadLabel1->text(), w.gui_loadBank1->text())
+        .arg(w.gui_saveBanco->isEnabled())
+        .arg(w.gui_saveBank1->isEnabled())
+        .arg(w.gui_performBankChange->isEnabled())
+        .arg(w.gui_resetButton->isEnabled());
+}
+
+const QString kStart = QStringLiteral("'' '' dest=0 bank=0 go=0 reset=0");
+
+QByteArray withByte(QByteArray bytes, int position, int value) {
+    bytes[position] = static_cast<char>(value);
+    return bytes;
+}
+
+// Files written by this process fail once they would grow past `limit` bytes.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit) {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit lowered = previous_;
+        lowered.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+}  // namespace
+
+class BankChangerTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    QString pathOf(const QString& name) { return dir_.filePath(name); }
+
+    FolderItem fileWith(const QByteArray& bytes, const QString& name) {
+        return FolderItem(fixtures::writeFile(pathOf(name), bytes));
+    }
+
+    void load(mainWindow& w, const FolderItem& file) {
+        scripted().answer(file);
+        click(w, "gui_loadBanco");
+    }
+
+    void setDestination(mainWindow& w, const FolderItem& file) {
+        scripted().answer(file);
+        click(w, "gui_saveBanco");
+    }
+
+    void makeReady(mainWindow& w, const FolderItem& source, const FolderItem& destination,
+                   int bankRow) {
+        load(w, source);
+        setDestination(w, destination);
+        w.gui_saveBank1->setCurrentIndex(bankRow);
+        QVERIFY(w.gui_performBankChange->isEnabled());
+    }
+
+private slots:
+    void init() {
+        QDir(dir_.path()).removeRecursively();
+        QDir().mkpath(dir_.path());
+    }
+
+    void loadShowsTheBankOrRefusesIt_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("state");
+        const QString none;
+        const QString loaded = QStringLiteral("'bank.syx' '%1' dest=1 bank=0 go=0 reset=1");
+        const QByteArray full = fixtures::bank(128);
+
+        QTest::newRow("full bank") << withByte(full, 8, 1) << none << loaded.arg("B");
+        QTest::newRow("fat 37270, read after repair")
+            << fixtures::fatten(withByte(full, 8, 6)) << none << loaded.arg("G");
+        QTest::newRow("fat 37260") << fixtures::fatten(full).left(37260) << none << loaded.arg("A");
+        QTest::newRow("314 bytes")
+            << withByte(fixtures::headed(314), 8, 7) << none << loaded.arg("H");
+        QTest::newRow("bank byte 8") << withByte(full, 8, 8) << none << loaded.arg("");
+        QTest::newRow("37271 bytes")
+            << fixtures::headed(37271) << messageOf(msg::kTooManyMessages) << kStart;
+        QTest::newRow("40000 bytes")
+            << fixtures::headed(40000) << messageOf(msg::kTooManyMessages) << kStart;
+        QTest::newRow("program") << fixtures::program() << messageOf(msg::kProgramInsteadOfBank)
+                                 << kStart;
+        QTest::newRow("11 bytes") << fixtures::headed(11) << messageOf(msg::kTooShort) << kStart;
+        QTest::newRow("wrong header")
+            << withByte(full, 0, 0xF7) << messageOf(msg::kNotSysEx) << kStart;
+        QTest::newRow("other model")
+            << withByte(full, 4, 0x21) << messageOf(msg::kNotDeepMind) << kStart;
+    }
+
+    void loadShowsTheBankOrRefusesIt() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        QFETCH(QString, state);
+        auto w = openMainWindow();
+        load(*w, fileWith(bytes, "bank.syx"));
+        QCOMPARE(lastMessage(), message);
+        QCOMPARE(tabState(*w), state);
+        QCOMPARE(scripted().dialogs.size(), 1);
+        QCOMPARE(scripted().dialogs[0].kind, QStringLiteral("open"));
+        QCOMPARE(scripted().dialogs[0].title, QStringLiteral("Select a SysEx file"));
+    }
+
+    void cancelledOrUnreadableLoadIsReportedAndResets_data() {
+        QTest::addColumn<QString>("answer");  // empty: the dialog is cancelled
+        QTest::addColumn<QString>("message");
+        QTest::newRow("cancelled") << QString() << messageOf(msg::kNothingSelected);
+        QTest::newRow("a folder") << QStringLiteral("folder") << messageOf(msg::kCannotRead);
+        QTest::newRow("gone") << QStringLiteral("gone.syx") << messageOf(msg::kCannotRead);
+    }
+
+    void cancelledOrUnreadableLoadIsReportedAndResets() {
+        QFETCH(QString, answer);
+        QFETCH(QString, message);
+        QDir(dir_.path()).mkdir(QStringLiteral("folder"));
+        auto w = openMainWindow();
+        load(*w, fileWith(fixtures::bank(3), "earlier.syx"));
+        load(*w, answer.isEmpty() ? FolderItem() : FolderItem(pathOf(answer)));
+        QCOMPARE(lastMessage(), message);
+        QCOMPARE(scripted().modals.size(), 1);
+        QCOMPARE(tabState(*w), kStart);
+    }
+
+    void destinationMakesTheTabReady() {
+        auto w = openMainWindow();
+        load(*w, fileWith(fixtures::bank(4), "bank.syx"));
+        setDestination(*w, FolderItem(pathOf("out.syx")));
+        QCOMPARE(scripted().dialogs.last().kind, QStringLiteral("save"));
+        QCOMPARE(scripted().dialogs.last().title, QStringLiteral("Write to SysEx file"));
+        QCOMPARE(scripted().dialogs.last().suggestedName, QString());
+        QCOMPARE(w->gui_saveLabel1->text(), QStringLiteral("out.syx"));
+        QCOMPARE(tabState(*w), QStringLiteral("'bank.syx' 'A' dest=1 bank=1 go=1 reset=1"));
+
+        scripted().answerCancel();
+        click(*w, "gui_saveBanco");
+        QCOMPARE(tabState(*w), QStringLiteral("'bank.syx' 'A' dest=1 bank=1 go=1 reset=1"));
+        QCOMPARE(w->gui_saveLabel1->text(), QStringLiteral("out.syx"));
+        QVERIFY(app().bancoInScrittura.isNil());
+        QVERIFY(scripted().modals.isEmpty());
+    }
+
+    void destinationOfTheSameNameIsRefused_data() {
+        QTest::addColumn<QString>("destination");
+        QTest::newRow("another folder") << QStringLiteral("elsewhere/Bank.syx");
+        QTest::newRow("other letter case") << QStringLiteral("bank.SYX");
+    }
+
+    void destinationOfTheSameNameIsRefused() {
+        QFETCH(QString, destination);
+        QDir(dir_.path()).mkdir(QStringLiteral("elsewhere"));
+        auto w = openMainWindow();
+        load(*w, fileWith(fixtures::bank(2), "Bank.syx"));
+        setDestination(*w, FolderItem(pathOf(destination)));
+        QCOMPARE(lastMessage(), messageOf(msg::kSameFile));
+        QCOMPARE(tabState(*w), kStart);
+    }
+
+    void goReaddressesEveryMessage_data() {
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QByteArray>("used");  // the bytes the copy is made from
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("bankRow");
+        QTest::addColumn<int>("lastBankByte");
+
+        const QByteArray full = fixtures::bank(128);
+        QTest::newRow("full bank to D, channel 3") << full << full << 3 << 3 << 36965;
+        // 127 messages and a piece of 281 bytes after the repair.
+        QTest::newRow("fat 37260")
+            << fixtures::fatten(full).left(37260) << full.left(37238) << 16 << 7 << 36965;
+        const QByteArray partial = fixtures::bank(3).left(590);
+        QTest::newRow("590 bytes") << partial << partial << 1 << 5 << 299;
+        const QByteArray short587 = fixtures::bank(3).left(587);
+        QTest::newRow("587 bytes") << short587 << short587 << 9 << 2 << 299;
+    }
+
+    void goReaddressesEveryMessage() {
+        QFETCH(QByteArray, source);
+        QFETCH(QByteArray, used);
+        QFETCH(int, channel);
+        QFETCH(int, bankRow);
+        QFETCH(int, lastBankByte);
+        auto w = openMainWindow();
+        app().CanaleMIDI = static_cast<qint8>(channel);
+        const FolderItem out(pathOf("out.syx"));
+        fixtures::writeFile(out.path(), QByteArray(40000, 'x'));  // an earlier file is replaced
+        makeReady(*w, fileWith(source, "bank.syx"), out, bankRow);
+        click(*w, "gui_performBankChange");
+        QCOMPARE(lastMessage(), messageOf(msg::kBankChanged));
+        QCOMPARE(tabState(*w), kStart);
+
+        const QByteArray written = fixtures::readFile(out.path());
+        QCOMPARE(written.size(), used.size());
+        int bankBytes = 0;
+        int last = -1;
+        for (int i = 0; i < written.size(); ++i) {
+            const int inMessage = i % 291;
+            if (inMessage == 8) {
+                QCOMPARE(int(written[i]), bankRow);
+                ++bankBytes;
+                last = i;
+            } else if (inMessage == 5) {
+                QCOMPARE(int(written[i]), channel - 1);
+            } else if (written[i] != used[i]) {
+                QFAIL(qPrintable(QStringLiteral("byte %1 changed").arg(i)));
+            }
+        }
+        QCOMPARE(last, lastBankByte);
+        QCOMPARE(bankBytes, (used.size() - 9) / 291 + 1);
+        QCOMPARE(fixtures::readFile(pathOf("bank.syx")), source);
+    }
+
+    void goWithoutDestinationOrSourceWritesNothing_data() {
+        QTest::addColumn<bool>("cancelDestination");
+        QTest::newRow("destination dialog cancelled") << true;
+        QTest::newRow("source gone") << false;
+    }
+
+    void goWithoutDestinationOrSourceWritesNothing() {
+        QFETCH(bool, cancelDestination);
+        auto w = openMainWindow();
+        const FolderItem source = fileWith(fixtures::bank(5), "bank.syx");
+        makeReady(*w, source, FolderItem(pathOf("out.syx")), 2);
+        if (cancelDestination) {
+            scripted().answerCancel();
+            click(*w, "gui_saveBanco");
+        } else {
+            QFile::remove(source.path());
+        }
+        click(*w, "gui_performBankChange");
+        QCOMPARE(lastMessage(), messageOf(msg::kCannotWrite));
+        QCOMPARE(tabState(*w), kStart);
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
+                 cancelDestination ? QStringList{"bank.syx"} : QStringList());
+    }
+
+    void failureLateInTheWriteLeavesNothing() {
+        auto w = openMainWindow();
+        const QString folder = pathOf("out");
+        QDir().mkdir(folder);
+        const FolderItem out(QDir(folder).filePath("out.syx"));
+        makeReady(*w, fileWith(fixtures::bank(128), "bank.syx"), out, 3);
+        {
+            FileSizeLimit limit(30000);
+            click(*w, "gui_performBankChange");
+        }
+        QCOMPARE(lastMessage(), messageOf(msg::kCannotWrite));
+        QCOMPARE(tabState(*w), kStart);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+    }
+};
+
+QV_GUI_TEST_MAIN(BankChangerTest)
+#include "bank_changer_test.moc"
