@@ -18,6 +18,7 @@
 #include "ui/about_window.h"
 #include "ui/centring.h"
 #include "ui/controls.h"
+#include "support/dumps.h"
 #include "ui/preferences_window.h"
 #include "ui/text_fit.h"
 #include "version.h"
@@ -173,6 +174,22 @@ private slots:
         QCOMPARE(second->gui_MIDIChannel->currentText(), row);
         QCOMPARE(second->gui_MIDIChannel->count(), 16);
         QCOMPARE(int(app().CanaleMIDI), channel);
+        QTest::mouseClick(second->PushButton1, Qt::LeftButton);
+
+        // The Program Changer then writes the channel less one as the device byte.
+        QTemporaryDir dir;
+        const QString source = fixtures::writeFile(dir.filePath("in.syx"), fixtures::program());
+        scripted().answer(FolderItem(source));
+        click(*w, "gui_loadProg");
+        scripted().answer(FolderItem(dir.filePath("out.syx")));
+        click(*w, "gui_saveProg");
+        typeInto(*w, "gui_saveNumber", "5");
+        pressKey(*w, "gui_saveNumber", Qt::Key_Return);
+        click(*w, "gui_performProgChange");
+        QCOMPARE(lastMessage(), messageOf(msg::kProgramChanged));
+        const QByteArray out = fixtures::readFile(dir.filePath("out.syx"));
+        QCOMPARE(out.size(), 291);
+        QCOMPARE(int(out[5]), channel - 1);
     }
 
     void returnClosesThePreferencesAsOkDoes() {
