@@ -39,20 +39,16 @@ void mainWindow::gui_loadBanco_Action(BevelButton*) {
         GUI_reset();
         return;
     }
-    const ReadResult loaded =
-        readWholeFile(app().bancoInLettura, static_cast<qint64>(sysex::kLargestFatBank));
-    if (loaded.tooLarge) {  // it has grown since
-        showMessage(msg::kTooManyMessages);
-        GUI_reset();
-        return;
-    }
-    if (!loaded.ok()) {
+    // Only the first message's bank byte is shown; "Go!" reads the whole bank.
+    const ReadResult head =
+        readFileHead(app().bancoInLettura, static_cast<qint64>(sysex::kBankIndexOffset + 1));
+    if (!head.ok()) {
         showMessage(msg::kCannotRead);
         GUI_reset();
         return;
     }
-    if (loaded.bytes.size() > static_cast<qsizetype>(sysex::kBankIndexOffset)) {
-        const auto bank = static_cast<std::uint8_t>(loaded.bytes[sysex::kBankIndexOffset]);
+    if (head.bytes.size() > static_cast<qsizetype>(sysex::kBankIndexOffset)) {
+        const auto bank = static_cast<std::uint8_t>(head.bytes[sysex::kBankIndexOffset]);
         gui_loadBank1->setText(QString::fromStdString(sysex::bankLetter(bank)));
     }
     gui_saveBanco->setEnabled(true);

@@ -83,7 +83,7 @@ bool repairInto(mainWindow& w, FolderItem& loaded, const QString& temporaryName,
     const FolderItem copy = folder.Child(temporaryName);
     const QByteArray out(reinterpret_cast<const char*>(repaired.data()),
                          static_cast<qsizetype>(repaired.size()));
-    if (!writeFileAtomically(copy, out).ok()) {
+    if (!writeFileAtomically(copy, out, WriteMode::ReplaceScratch).ok()) {
         w.showMessage(msg::kCannotCreateTemp);
         w.GUI_reset();
         return false;

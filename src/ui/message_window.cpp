@@ -6,8 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextDocument>
-#include <QTextEdit>
 
 #include "app/messages.h"
 #include "app/platform/platform.h"
@@ -57,16 +55,14 @@ messageWindow::messageWindow(QWidget* parent) : QDialog(parent) {
     separator2->setFrameShape(QFrame::HLine);
     separator2->setFrameShadow(QFrame::Sunken);
 
-    TextArea1 = new QTextEdit(this);
+    TextArea1 = new QLabel(this);
     TextArea1->setObjectName(QStringLiteral("TextArea1"));
     TextArea1->setGeometry(128, 57, 536, 64);
-    TextArea1->setReadOnly(true);
-    TextArea1->setFrameShape(QFrame::NoFrame);
-    TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TextArea1->setTextFormat(Qt::PlainText);
+    TextArea1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    TextArea1->setWordWrap(true);
+    TextArea1->setTextInteractionFlags(Qt::TextSelectableByMouse);
     TextArea1->setFont(systemFont(14));
-    TextArea1->document()->setDocumentMargin(2);
-    TextArea1->setFocusPolicy(Qt::NoFocus);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("PushButton1"));
@@ -85,12 +81,11 @@ messageWindow::messageWindow(QWidget* parent) : QDialog(parent) {
 
 void messageWindow::fill(const QString& title, const QString& text, int kind) {
     Label1->setText(title);
-    TextArea1->setPlainText(text);
+    TextArea1->setText(text);
     // The text keeps its 14 points where each of its lines fits; a long line on a wide default
     // font gets smaller type rather than being wrapped or cut off.
     QFont f = TextArea1->font();
-    const int room =
-        TextArea1->width() - 2 * static_cast<int>(TextArea1->document()->documentMargin()) - 4;
+    const int room = TextArea1->width();
     const auto tooWide = [&](const QFont& font) {
         const QFontMetrics metrics(font);
         for (const QString& line : text.split(QLatin1Char('\n'))) {

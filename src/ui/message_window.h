@@ -4,7 +4,6 @@
 
 class Canvas;
 class QLabel;
-class QTextEdit;
 
 // The small modal window in which every result and refusal is reported. A new one is made for
 // every message, so nothing of an earlier message carries over.
@@ -22,5 +21,5 @@ public:
 
     Canvas* gui_msgPicture = nullptr;
     QLabel* Label1 = nullptr;
-    QTextEdit* TextArea1 = nullptr;
+    QLabel* TextArea1 = nullptr;  // read-only text without border or scroll bars
 };

@@ -63,6 +63,10 @@ TEST(AtomicWrite, ReplacesAndCreatesOnlyIfAbsent) {
     ASSERT_TRUE(writeFileAtomically(target, QByteArray("second")).ok());
     EXPECT_EQ(fixtures::readFile(target.path()), "second");
 
+    ASSERT_TRUE(writeFileAtomically(target, QByteArray("scratch"), WriteMode::ReplaceScratch).ok());
+    EXPECT_EQ(fixtures::readFile(target.path()), "scratch");
+    ASSERT_TRUE(writeFileAtomically(target, QByteArray("second"), WriteMode::ReplaceScratch).ok());
+
     const WriteResult refused =
         writeFileAtomically(target, QByteArray("third"), WriteMode::CreateOnlyIfAbsent);
     EXPECT_FALSE(refused.ok());
@@ -77,7 +81,8 @@ TEST(AtomicWrite, ReplacesAndCreatesOnlyIfAbsent) {
 
 TEST(AtomicWrite, FailingProducerLeavesNothingBehind) {
     QTemporaryDir dir;
-    for (WriteMode mode : {WriteMode::ReplaceExisting, WriteMode::CreateOnlyIfAbsent}) {
+    for (WriteMode mode : {WriteMode::ReplaceExisting, WriteMode::CreateOnlyIfAbsent,
+                           WriteMode::ReplaceScratch}) {
         const FolderItem target(dir.filePath("out.syx"));
         const WriteResult r = writeFileAtomically(
             target, [](QIODevice& d) { return d.write("partial") == 7 && false; }, mode);
@@ -91,9 +96,10 @@ TEST(AtomicWrite, DeviceFailingAfterSomeBytesLeavesNothingBehind) {
     const QByteArray bank = fixtures::bank();
     const FolderItem existing(dir.filePath("existing.syx"));
     ASSERT_TRUE(writeFileAtomically(existing, QByteArray("keep me")).ok());
-    for (WriteMode mode : {WriteMode::ReplaceExisting, WriteMode::CreateOnlyIfAbsent}) {
-        const FolderItem target(dir.filePath(mode == WriteMode::ReplaceExisting ? "existing.syx"
-                                                                                : "fresh.syx"));
+    for (WriteMode mode : {WriteMode::ReplaceExisting, WriteMode::CreateOnlyIfAbsent,
+                           WriteMode::ReplaceScratch}) {
+        const FolderItem target(dir.filePath(mode == WriteMode::CreateOnlyIfAbsent ? "fresh.syx"
+                                                                                   : "existing.syx"));
         WriteResult r;
         {
             FileSizeLimit limit(1000);
@@ -114,7 +120,8 @@ TEST(AtomicWrite, ReadOnlyFolderIsReportedAndLeftEmpty) {
     ASSERT_TRUE(QDir().mkdir(locked));
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                                       QFileDevice::ReadOther | QFileDevice::ExeOther);
-    for (WriteMode mode : {WriteMode::ReplaceExisting, WriteMode::CreateOnlyIfAbsent}) {
+    for (WriteMode mode : {WriteMode::ReplaceExisting, WriteMode::CreateOnlyIfAbsent,
+                           WriteMode::ReplaceScratch}) {
         WriteResult r;
         {
             fixtures::Unprivileged asUser;

@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#include <cstdio>
+
 #include <unistd.h>
 
 namespace {
@@ -43,13 +45,13 @@ ReadResult readUpTo(const FolderItem& file, qint64 count, bool refuseLarger) {
     return r;
 }
 
-bool syncToDisk(QFileDevice& f) {
-    return f.flush() && ::fdatasync(f.handle()) == 0;
-}
-
-WriteResult createOnlyIfAbsent(const FolderItem& destination, const ContentProducer& produce) {
+// Writes into a temporary file beside the destination, then gives it the destination's name:
+// without replacing a file of that name (renameat2 with RENAME_NOREPLACE, or link and unlink,
+// as Qt does it), or replacing it in one step.
+WriteResult writeThroughTemporary(const FolderItem& destination, const ContentProducer& produce,
+                                  bool replace, bool sync) {
     WriteResult r;
-    if (QFileInfo::exists(destination.path())) {
+    if (!replace && QFileInfo::exists(destination.path())) {
         r.alreadyExists = true;
         r.error = QStringLiteral("%1 exists already").arg(destination.path());
         return r;
@@ -60,16 +62,23 @@ WriteResult createOnlyIfAbsent(const FolderItem& destination, const ContentProdu
         r.error = describe(tmp);
         return r;
     }
-    if (!produce(tmp) || !syncToDisk(tmp)) {
+    if (!produce(tmp) || !tmp.flush() || (sync && ::fdatasync(tmp.handle()) != 0)) {
         r.error = tmp.error() != QFileDevice::NoError ? describe(tmp)
                                                       : QStringLiteral("the content could not be written");
         return r;  // the temporary file removes itself
     }
     tmp.close();
-    // Qt renames without replacing (renameat2 with RENAME_NOREPLACE, or link and unlink), so a
-    // file that appeared meanwhile is never overwritten.
-    if (!QFile::rename(tmp.fileName(), destination.path())) {
-        r.alreadyExists = QFileInfo::exists(destination.path());
+    if (replace && !sync) {
+        // A scratch copy: the old one goes first. ext4 flushes a file that replaces another by
+        // rename, which would make the copy cost as much as a durable write.
+        QFile::remove(destination.path());
+    }
+    const QByteArray from = QFile::encodeName(tmp.fileName());
+    const QByteArray to = QFile::encodeName(destination.path());
+    const bool named = replace ? std::rename(from.constData(), to.constData()) == 0
+                               : QFile::rename(tmp.fileName(), destination.path());
+    if (!named) {
+        r.alreadyExists = !replace && QFileInfo::exists(destination.path());
         r.error = QStringLiteral("%1 could not be created").arg(destination.path());
         return r;
     }
@@ -99,7 +108,10 @@ WriteResult writeFileAtomically(const FolderItem& destination, const ContentProd
         return r;
     }
     if (mode == WriteMode::CreateOnlyIfAbsent) {
-        return createOnlyIfAbsent(destination, produce);
+        return writeThroughTemporary(destination, produce, false, true);
+    }
+    if (mode == WriteMode::ReplaceScratch) {
+        return writeThroughTemporary(destination, produce, true, false);
     }
     QSaveFile f(destination.path());
     if (!f.open(QIODevice::WriteOnly)) {

@@ -26,6 +26,9 @@ ReadResult readFileHead(const FolderItem& file, qint64 count);
 enum class WriteMode {
     ReplaceExisting,     // an existing file of that name is replaced
     CreateOnlyIfAbsent,  // an existing file of that name is left alone and the write fails
+    // A working copy of our own that need not outlive a crash: still replaced completely or not
+    // at all, but without waiting for the disk.
+    ReplaceScratch,
 };
 
 struct WriteResult {

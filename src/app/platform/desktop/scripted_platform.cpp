@@ -58,6 +58,8 @@ int ScriptedPlatform::runModal(QDialog& window) {
         record.text = text->toPlainText();
     } else if (auto* plain = window.findChild<QPlainTextEdit*>(QStringLiteral("TextArea1"))) {
         record.text = plain->toPlainText();
+    } else if (auto* label = window.findChild<QLabel*>(QStringLiteral("TextArea1"))) {
+        record.text = label->text();
     }
     record.kind = window.property("messageKind").toInt();
     record.pictureShown = window.property("pictureShown").toBool();
