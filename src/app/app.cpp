@@ -2,9 +2,15 @@
 
 #include "version.h"
 
-int App::MajorVersion() { return quorvantile::build::kMajorVersion; }
-int App::MinorVersion() { return quorvantile::build::kMinorVersion; }
-int App::BugVersion() { return quorvantile::build::kBugVersion; }
+int App::MajorVersion() {
+    return quorvantile::build::kMajorVersion;
+}
+int App::MinorVersion() {
+    return quorvantile::build::kMinorVersion;
+}
+int App::BugVersion() {
+    return quorvantile::build::kBugVersion;
+}
 
 QString App::versionText() {
     return QStringLiteral("%1.%2.%3").arg(MajorVersion()).arg(MinorVersion()).arg(BugVersion());

@@ -1,6 +1,8 @@
 #include "app/messages.h"
 
-QString endOfLine() { return QStringLiteral("\n"); }
+QString endOfLine() {
+    return QStringLiteral("\n");
+}
 
 QString Message::text() const {
     QString t = QString::fromUtf8(line1);

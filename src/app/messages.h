@@ -31,9 +31,8 @@ inline constexpr const char* kTitleUnregular = "Unregular behaviour";
 inline constexpr const char* kEverythingOk = "Everything OK!";
 
 // The check of every loaded file.
-inline constexpr Message kTooShort{kTitleError,
-                                   "Sorry, the file is too short and it's not a valid SysEx file",
-                                   nullptr, kError};
+inline constexpr Message kTooShort{
+    kTitleError, "Sorry, the file is too short and it's not a valid SysEx file", nullptr, kError};
 inline constexpr Message kNotSysEx{kTitleError, "Sorry, not a valid SysEx file", nullptr, kError};
 inline constexpr Message kNotDeepMind{
     kTitleUnregular, "The device is from Behringer but it's not a DeepMind 6/12/12D!",
@@ -44,14 +43,14 @@ inline constexpr Message kCannotRead{kTitleError, "Sorry, the file could not be 
                                      kError};
 
 // The repair of fat dumps.
-inline constexpr Message kCannotCreateTempIo{kTitleIoError, "Cannot create temporary bank",
-                                             nullptr, kError};
+inline constexpr Message kCannotCreateTempIo{kTitleIoError, "Cannot create temporary bank", nullptr,
+                                             kError};
 inline constexpr Message kCannotCreateTemp{kTitleError, "Cannot create temporary bank", nullptr,
                                            kError};
 
 // Loading.
-inline constexpr Message kNothingSelected{kTitleAborted, "You haven't selected anything.",
-                                          nullptr, kWarning};
+inline constexpr Message kNothingSelected{kTitleAborted, "You haven't selected anything.", nullptr,
+                                          kWarning};
 inline constexpr Message kNothingSelectedNoPeriod{kTitleAborted, "You haven't selected anything",
                                                   nullptr, kWarning};
 inline constexpr Message kBankInsteadOfProgram{
@@ -118,14 +117,14 @@ inline constexpr Message kEmptyProgramList{kTitleError, "Sorry, there are no pro
 inline constexpr Message kBankCreated{kTitleSuccess, kEverythingOk, "Bank created succesfully",
                                       kSuccess};
 // A listed program file that can no longer be read; the second line names it.
-inline constexpr const char* kCannotReadListedFile = "Sorry, a program file of the list could not be read:";
+inline constexpr const char* kCannotReadListedFile =
+    "Sorry, a program file of the list could not be read:";
 
 // Bank List exports.
 inline constexpr Message kFileNotCreated{kTitleError, "The file could not be created!", nullptr,
                                          kError};
-inline constexpr Message kCannotEraseXls{kTitleError,
-                                         "Unable to erase XLS file and create new version.",
-                                         nullptr, kError};
+inline constexpr Message kCannotEraseXls{
+    kTitleError, "Unable to erase XLS file and create new version.", nullptr, kError};
 inline constexpr Message kCannotCreateXls{kTitleError, "Cannot create binary output for XLS file",
                                           nullptr, kError};
 inline constexpr Message kExportedCsv{kTitleSuccess, kEverythingOk,

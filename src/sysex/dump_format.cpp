@@ -39,9 +39,13 @@ bool isFatBank(std::uint64_t length) {
     return length > kFullBankLength && length <= kLargestFatBank;
 }
 
-bool isBeyondLargestBank(std::uint64_t length) { return length > kLargestFatBank; }
+bool isBeyondLargestBank(std::uint64_t length) {
+    return length > kLargestFatBank;
+}
 
-bool fitsBankCreatorEntry(std::uint64_t length) { return length <= kProgramLength; }
+bool fitsBankCreatorEntry(std::uint64_t length) {
+    return length <= kProgramLength;
+}
 
 std::uint64_t repairedLength(std::uint64_t length) {
     return length > 2 * kExtraMessageLength ? length - 2 * kExtraMessageLength : 0;
@@ -54,9 +58,13 @@ Bytes repair(ByteView dump) {
     return Bytes(dump.begin() + kExtraMessageLength, dump.end() - kExtraMessageLength);
 }
 
-std::uint8_t deviceIdByte(int channel) { return static_cast<std::uint8_t>(channel - 1); }
+std::uint8_t deviceIdByte(int channel) {
+    return static_cast<std::uint8_t>(channel - 1);
+}
 
-std::uint8_t bankIndexByte(int bank) { return static_cast<std::uint8_t>(bank); }
+std::uint8_t bankIndexByte(int bank) {
+    return static_cast<std::uint8_t>(bank);
+}
 
 std::uint8_t programIndexByte(int programNumber) {
     return static_cast<std::uint8_t>(programNumber - 1);
@@ -100,8 +108,9 @@ std::vector<Piece> cut(std::uint64_t length) {
     std::vector<Piece> pieces;
     pieces.reserve(static_cast<std::size_t>((length + kProgramLength - 1) / kProgramLength));
     for (std::uint64_t start = 0; start < length; start += kProgramLength) {
-        pieces.push_back({static_cast<std::size_t>(start),
-                          static_cast<std::size_t>(std::min<std::uint64_t>(start + kProgramLength, length))});
+        pieces.push_back(
+            {static_cast<std::size_t>(start),
+             static_cast<std::size_t>(std::min<std::uint64_t>(start + kProgramLength, length))});
     }
     return pieces;
 }

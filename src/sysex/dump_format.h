@@ -72,8 +72,8 @@ std::uint64_t repairedLength(std::uint64_t length);  // length - 22
 Bytes repair(ByteView dump);
 
 // Byte values written into dumps.
-std::uint8_t deviceIdByte(int channel);  // channel 1..16 -> 0..15
-std::uint8_t bankIndexByte(int bank);    // 0..7
+std::uint8_t deviceIdByte(int channel);            // channel 1..16 -> 0..15
+std::uint8_t bankIndexByte(int bank);              // 0..7
 std::uint8_t programIndexByte(int programNumber);  // 1..128 -> 0..127, low 8 bits
 
 // Readdresses one program file in place: bytes 5, 8 and 9 where the file reaches them.

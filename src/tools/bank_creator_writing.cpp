@@ -21,17 +21,6 @@ void mainWindow::gui_saveCreatedBank_Action(BevelButton*) {
 
 namespace {
 
-// The bank index of the pop-up's letter, "A" 0 to "H" 7.
-int chosenBank(const PopupMenu& menu) {
-    const std::string letter = menu.currentText().toStdString();
-    for (int bank = 0; bank < sysex::kBankCount; ++bank) {
-        if (sysex::bankLetter(static_cast<std::uint8_t>(bank)) == letter) {
-            return bank;
-        }
-    }
-    return 0;
-}
-
 struct JoinedPrograms {
     QByteArray bytes;
     std::vector<sysex::Piece> programs;  // where each file's bytes stand in `bytes`
@@ -80,7 +69,7 @@ void mainWindow::gui_performBankCreation_Action(BevelButton*) {
     // does not shift the bytes written into the programs after it.
     sysex::rewriteJoinedPrograms({reinterpret_cast<std::uint8_t*>(joined.bytes.data()),
                                   static_cast<std::size_t>(joined.bytes.size())},
-                                 joined.programs, chosenBank(*gui_saveBank2), app().CanaleMIDI);
+                                 joined.programs, gui_saveBank2->currentIndex(), app().CanaleMIDI);
     if (!writeFileAtomically(app().bancoInScrittura, joined.bytes).ok()) {
         showMessage(msg::kCannotWritePeriod);
         GUI_reset();

@@ -99,6 +99,7 @@ void mainWindow::Event_Open() {
     }
     setWindowTitle(QStringLiteral("Quorvantile ") + App::versionText());
     GUI_reset();
+    // Each bank pop-up then offers "A" to "H" at rows 0 to 7: a row's index is its bank byte.
     for (PopupMenu* menu : {gui_saveBank, gui_saveBank1, gui_saveBank2}) {
         for (const char* letter : {"B", "C", "D", "E", "F", "G", "H"}) {
             menu->AddRow(QString::fromLatin1(letter));

@@ -18,16 +18,39 @@ using namespace guitest;
 
 namespace {
 
-const char* const kInputControls[] = {
-    "gui_performProgChange", "gui_saveBank", "gui_saveNumber", "gui_saveProg", "gui_loadProg",
-    "gui_performProgExtract", "gui_listProg", "gui_saveProgExt", "gui_loadBankExt",
-    "gui_performBankChange", "gui_saveBank1", "gui_saveBanco", "gui_loadBanco",
-    "gui_performBankSplit", "gui_listProg1", "gui_setFolderSplit", "gui_loadBankSplit",
-    "gui_listProg2", "gui_loadBankList", "gui_createCSV", "gui_createHTML", "gui_createXLS",
-    "gui_performBankCreation", "gui_saveCreatedBank", "gui_saveBank2", "gui_listProg3",
-    "gui_progDown", "gui_progUp", "gui_progRemove", "gui_progAdd", "gui_resetButton"};
+const char* const kInputControls[] = {"gui_performProgChange",
+                                      "gui_saveBank",
+                                      "gui_saveNumber",
+                                      "gui_saveProg",
+                                      "gui_loadProg",
+                                      "gui_performProgExtract",
+                                      "gui_listProg",
+                                      "gui_saveProgExt",
+                                      "gui_loadBankExt",
+                                      "gui_performBankChange",
+                                      "gui_saveBank1",
+                                      "gui_saveBanco",
+                                      "gui_loadBanco",
+                                      "gui_performBankSplit",
+                                      "gui_listProg1",
+                                      "gui_setFolderSplit",
+                                      "gui_loadBankSplit",
+                                      "gui_listProg2",
+                                      "gui_loadBankList",
+                                      "gui_createCSV",
+                                      "gui_createHTML",
+                                      "gui_createXLS",
+                                      "gui_performBankCreation",
+                                      "gui_saveCreatedBank",
+                                      "gui_saveBank2",
+                                      "gui_listProg3",
+                                      "gui_progDown",
+                                      "gui_progUp",
+                                      "gui_progRemove",
+                                      "gui_progAdd",
+                                      "gui_resetButton"};
 
-const char* const kEnabledAtStart[] = {"gui_loadProg",     "gui_loadBanco",    "gui_loadBankExt",
+const char* const kEnabledAtStart[] = {"gui_loadProg",      "gui_loadBanco",    "gui_loadBankExt",
                                        "gui_loadBankSplit", "gui_loadBankList", "gui_progAdd",
                                        "gui_listProg3"};
 
@@ -102,7 +125,8 @@ private slots:
             QCOMPARE(textOf(*w, name), QString());
         }
         QCOMPARE(textOf(*w, "gui_saveNumber"), QString());
-        for (const char* list : {"gui_listProg", "gui_listProg1", "gui_listProg2", "gui_listProg3"}) {
+        for (const char* list :
+             {"gui_listProg", "gui_listProg1", "gui_listProg2", "gui_listProg3"}) {
             QCOMPARE(rows(*w, list), QStringList());
         }
         for (const char* popup : {"gui_saveBank", "gui_saveBank1", "gui_saveBank2"}) {
@@ -115,9 +139,11 @@ private slots:
             QCOMPARE(p->currentIndex(), 0);
             QVERIFY(!p->isEnabled());
         }
-        QCOMPARE(control(*w, "gui_createCSV")->toolTip(), QStringLiteral("Creates an editable CSV file"));
+        QCOMPARE(control(*w, "gui_createCSV")->toolTip(),
+                 QStringLiteral("Creates an editable CSV file"));
         int tagged = 0;
-        for (QWidget* c : w->centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        for (QWidget* c :
+             w->centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
             tagged += !c->toolTip().isEmpty();
         }
         QCOMPARE(tagged, 1);
@@ -132,7 +158,8 @@ private slots:
         QCOMPARE(control(*w, "gui_loadProg")->geometry(), QRect(40, 151, 163, 38));
         QCOMPARE(control(*w, "gui_listProg3")->geometry(), QRect(454, 161, 181, 165));
         QCOMPARE(control(*w, "gui_PayPalMainWindow")->geometry(), QRect(640, 369, 92, 26));
-        QCOMPARE(control<QPushButton>(*w, "gui_setFolderSplit")->text(), QStringLiteral("Set dest. folder"));
+        QCOMPARE(control<QPushButton>(*w, "gui_setFolderSplit")->text(),
+                 QStringLiteral("Set dest. folder"));
         QCOMPARE(control<QPushButton>(*w, "gui_loadProg")->font().pointSize(), 14);
         QVERIFY(control<QLabel>(*w, "gui_loadLabel3")->font().bold());
         QVERIFY(control<QPushButton>(*w, "gui_progUp")->text().isEmpty());
@@ -284,7 +311,8 @@ private slots:
 
     void evenRowsArePaintedLightBlue() {
         auto w = openMainWindow();
-        for (const char* name : {"gui_listProg", "gui_listProg1", "gui_listProg2", "gui_listProg3"}) {
+        for (const char* name :
+             {"gui_listProg", "gui_listProg1", "gui_listProg2", "gui_listProg3"}) {
             auto* list = control<Listbox>(*w, name);
             list->DeleteAllRows();
             for (int i = 0; i < 4; ++i) {
@@ -303,10 +331,10 @@ private slots:
 
     void picturesAreLoadedOnceAndShared() {
         QVERIFY(pictures::documentopen().cacheKey() == pictures::documentopen().cacheKey());
-        for (QPixmap p : {pictures::qvBackdrop(), pictures::Quorvantile_scritta_8(), pictures::ok(),
-                          pictures::dialogwarning(), pictures::dialogerror(),
-                          pictures::btn_donate_LG(), pictures::btn_donateCC_LG(),
-                          pictures::QV_icon_35(), pictures::excelicon()}) {
+        for (QPixmap p :
+             {pictures::qvBackdrop(), pictures::Quorvantile_scritta_8(), pictures::ok(),
+              pictures::dialogwarning(), pictures::dialogerror(), pictures::btn_donate_LG(),
+              pictures::btn_donateCC_LG(), pictures::QV_icon_35(), pictures::excelicon()}) {
             QVERIFY(!p.isNull());
         }
         QCOMPARE(pictures::qvBackdrop().size(), QSize(752, 415));

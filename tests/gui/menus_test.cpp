@@ -14,11 +14,11 @@
 #include <QTimer>
 
 #include "app/app.h"
+#include "support/dumps.h"
 #include "support/gui_test.h"
 #include "ui/about_window.h"
 #include "ui/centring.h"
 #include "ui/controls.h"
-#include "support/dumps.h"
 #include "ui/preferences_window.h"
 #include "ui/text_fit.h"
 #include "version.h"

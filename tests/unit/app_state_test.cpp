@@ -8,9 +8,10 @@ namespace {
 
 TEST(AppState, StartsWithTheInitialValues) {
     const App fresh;
-    for (const FolderItem* f : {&fresh.fileInLettura, &fresh.fileInScrittura, &fresh.bancoInLettura,
-                                &fresh.bancoInScrittura, &fresh.directoryInScrittura,
-                                &fresh.progSorgente, &fresh.progDestinazione, &fresh.progTemporaneo}) {
+    for (const FolderItem* f :
+         {&fresh.fileInLettura, &fresh.fileInScrittura, &fresh.bancoInLettura,
+          &fresh.bancoInScrittura, &fresh.directoryInScrittura, &fresh.progSorgente,
+          &fresh.progDestinazione, &fresh.progTemporaneo}) {
         EXPECT_TRUE(f->isNil());
     }
     EXPECT_EQ(fresh.rigaPatch, 0);
@@ -49,12 +50,9 @@ TEST(Centring, TruncatesTowardZero) {
     };
     const Case cases[] = {
         {1440, 900, 752, 415, {344, 242}},  // main window
-        {1365, 900, 752, 415, {306, 242}},
-        {700, 900, 752, 415, {-26, 242}},
-        {699, 900, 752, 415, {-26, 242}},
-        {1440, 900, 684, 174, {378, 363}},  // message window
-        {1441, 900, 684, 174, {378, 363}},
-        {641, 900, 684, 174, {-21, 363}},
+        {1365, 900, 752, 415, {306, 242}}, {700, 900, 752, 415, {-26, 242}},
+        {699, 900, 752, 415, {-26, 242}},  {1440, 900, 684, 174, {378, 363}},  // message window
+        {1441, 900, 684, 174, {378, 363}}, {641, 900, 684, 174, {-21, 363}},
         {1440, 900, 563, 646, {438, 127}},  // About window
         {1280, 800, 563, 646, {358, 77}},
     };

@@ -52,7 +52,9 @@ struct RecordCase {
     QByteArray expected;
 };
 
-void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RecordCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RecordBytes : public testing::TestWithParam<RecordCase> {};
 

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 
 #include "app/platform/file_io.h"
 #include "support/dumps.h"
@@ -81,8 +81,8 @@ TEST(AtomicWrite, ReplacesAndCreatesOnlyIfAbsent) {
 
 TEST(AtomicWrite, FailingProducerLeavesNothingBehind) {
     QTemporaryDir dir;
-    for (WriteMode mode : {WriteMode::ReplaceExisting, WriteMode::CreateOnlyIfAbsent,
-                           WriteMode::ReplaceScratch}) {
+    for (WriteMode mode :
+         {WriteMode::ReplaceExisting, WriteMode::CreateOnlyIfAbsent, WriteMode::ReplaceScratch}) {
         const FolderItem target(dir.filePath("out.syx"));
         const WriteResult r = writeFileAtomically(
             target, [](QIODevice& d) { return d.write("partial") == 7 && false; }, mode);
@@ -96,10 +96,10 @@ TEST(AtomicWrite, DeviceFailingAfterSomeBytesLeavesNothingBehind) {
     const QByteArray bank = fixtures::bank();
     const FolderItem existing(dir.filePath("existing.syx"));
     ASSERT_TRUE(writeFileAtomically(existing, QByteArray("keep me")).ok());
-    for (WriteMode mode : {WriteMode::ReplaceExisting, WriteMode::CreateOnlyIfAbsent,
-                           WriteMode::ReplaceScratch}) {
-        const FolderItem target(dir.filePath(mode == WriteMode::CreateOnlyIfAbsent ? "fresh.syx"
-                                                                                   : "existing.syx"));
+    for (WriteMode mode :
+         {WriteMode::ReplaceExisting, WriteMode::CreateOnlyIfAbsent, WriteMode::ReplaceScratch}) {
+        const FolderItem target(
+            dir.filePath(mode == WriteMode::CreateOnlyIfAbsent ? "fresh.syx" : "existing.syx"));
         WriteResult r;
         {
             FileSizeLimit limit(1000);
@@ -120,8 +120,8 @@ TEST(AtomicWrite, ReadOnlyFolderIsReportedAndLeftEmpty) {
     ASSERT_TRUE(QDir().mkdir(locked));
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                                       QFileDevice::ReadOther | QFileDevice::ExeOther);
-    for (WriteMode mode : {WriteMode::ReplaceExisting, WriteMode::CreateOnlyIfAbsent,
-                           WriteMode::ReplaceScratch}) {
+    for (WriteMode mode :
+         {WriteMode::ReplaceExisting, WriteMode::CreateOnlyIfAbsent, WriteMode::ReplaceScratch}) {
         WriteResult r;
         {
             fixtures::Unprivileged asUser;

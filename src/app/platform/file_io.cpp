@@ -12,7 +12,9 @@
 
 namespace {
 
-QString describe(const QFileDevice& f) { return f.errorString(); }
+QString describe(const QFileDevice& f) {
+    return f.errorString();
+}
 
 ReadResult readUpTo(const FolderItem& file, qint64 count, bool refuseLarger) {
     ReadResult r;
@@ -63,8 +65,9 @@ WriteResult writeThroughTemporary(const FolderItem& destination, const ContentPr
         return r;
     }
     if (!produce(tmp) || !tmp.flush() || (sync && ::fdatasync(tmp.handle()) != 0)) {
-        r.error = tmp.error() != QFileDevice::NoError ? describe(tmp)
-                                                      : QStringLiteral("the content could not be written");
+        r.error = tmp.error() != QFileDevice::NoError
+                      ? describe(tmp)
+                      : QStringLiteral("the content could not be written");
         return r;  // the temporary file removes itself
     }
     tmp.close();
@@ -119,8 +122,9 @@ WriteResult writeFileAtomically(const FolderItem& destination, const ContentProd
         return r;
     }
     if (!produce(f)) {
-        r.error = f.error() != QFileDevice::NoError ? describe(f)
-                                                    : QStringLiteral("the content could not be written");
+        r.error = f.error() != QFileDevice::NoError
+                      ? describe(f)
+                      : QStringLiteral("the content could not be written");
         f.cancelWriting();
         return r;
     }

@@ -11,7 +11,7 @@ class QIODevice;
 // Reading: a file is read whole, and only when its length is within the caller's cap.
 struct ReadResult {
     QByteArray bytes;
-    QString error;      // empty on success
+    QString error;  // empty on success
     bool tooLarge = false;
     bool ok() const { return error.isEmpty(); }
 };

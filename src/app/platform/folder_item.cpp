@@ -6,13 +6,21 @@
 FolderItem::FolderItem(const QString& path)
     : path_(path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath()) {}
 
-QString FolderItem::Name() const { return QFileInfo(path_).fileName(); }
+QString FolderItem::Name() const {
+    return QFileInfo(path_).fileName();
+}
 
-qint64 FolderItem::Length() const { return isNil() ? 0 : QFileInfo(path_).size(); }
+qint64 FolderItem::Length() const {
+    return isNil() ? 0 : QFileInfo(path_).size();
+}
 
-bool FolderItem::Exists() const { return !isNil() && QFileInfo::exists(path_); }
+bool FolderItem::Exists() const {
+    return !isNil() && QFileInfo::exists(path_);
+}
 
-bool FolderItem::Directory() const { return !isNil() && QFileInfo(path_).isDir(); }
+bool FolderItem::Directory() const {
+    return !isNil() && QFileInfo(path_).isDir();
+}
 
 FolderItem FolderItem::Child(const QString& name) const {
     if (isNil()) {

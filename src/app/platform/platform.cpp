@@ -13,6 +13,10 @@ Platform& platform() {
     return *installed;
 }
 
-void installPlatform(Platform* p) { installed = p; }
+void installPlatform(Platform* p) {
+    installed = p;
+}
 
-bool hasPlatform() { return installed != nullptr; }
+bool hasPlatform() {
+    return installed != nullptr;
+}

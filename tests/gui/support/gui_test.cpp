@@ -14,7 +14,9 @@ namespace {
 ScriptedPlatform* thePlatform = nullptr;
 }
 
-ScriptedPlatform& scripted() { return *thePlatform; }
+ScriptedPlatform& scripted() {
+    return *thePlatform;
+}
 
 void prepareEnvironment() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {

@@ -45,9 +45,9 @@ QString messageOf(const Message& m);
 
 }  // namespace guitest
 
-#define QV_GUI_TEST_MAIN(TestClass)            \
-    int main(int argc, char** argv) {          \
-        guitest::prepareEnvironment();         \
-        TestClass testObject;                  \
+#define QV_GUI_TEST_MAIN(TestClass)                  \
+    int main(int argc, char** argv) {                \
+        guitest::prepareEnvironment();               \
+        TestClass testObject;                        \
         return guitest::run(testObject, argc, argv); \
     }

@@ -11,7 +11,9 @@ bool reporting = false;
 
 GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
-void GuardedApplication::setExceptionReporter(ExceptionReporter r) { reporter = std::move(r); }
+void GuardedApplication::setExceptionReporter(ExceptionReporter r) {
+    reporter = std::move(r);
+}
 
 void GuardedApplication::report(const QString& what) {
     // A failure while a failure is being shown must not recurse.

@@ -12,9 +12,13 @@
 
 namespace {
 
-QWidget* dialogParent() { return QApplication::activeWindow(); }
+QWidget* dialogParent() {
+    return QApplication::activeWindow();
+}
 
-FolderItem fromPath(const QString& path) { return path.isEmpty() ? FolderItem() : FolderItem(path); }
+FolderItem fromPath(const QString& path) {
+    return path.isEmpty() ? FolderItem() : FolderItem(path);
+}
 
 // The export dialogs name a kind of file; the user sees a filter of its extensions.
 QString filterFor(const QString& kind) {
@@ -33,8 +37,8 @@ QString filterFor(const QString& kind) {
 }  // namespace
 
 FolderItem QtPlatform::OpenDialog(const QString& title, const FileType& filter) {
-    return fromPath(QFileDialog::getOpenFileName(dialogParent(), title, QString(),
-                                                 filter.dialogFilter()));
+    return fromPath(
+        QFileDialog::getOpenFileName(dialogParent(), title, QString(), filter.dialogFilter()));
 }
 
 FolderItem QtPlatform::SaveAsDialog(const QString& title, const FileType& filter,
@@ -61,9 +65,13 @@ FolderItem QtPlatform::GetSaveFolderItem(const QString& filter, const QString& d
         dialogParent(), QString(), QDir::home().filePath(defaultName), filterFor(filter)));
 }
 
-int QtPlatform::runModal(QDialog& window) { return window.exec(); }
+int QtPlatform::runModal(QDialog& window) {
+    return window.exec();
+}
 
-void QtPlatform::ShowURL(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
+void QtPlatform::ShowURL(const QString& url) {
+    QDesktopServices::openUrl(QUrl(url));
+}
 
 void QtPlatform::Launch(const FolderItem& file) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(file.path()));
@@ -74,4 +82,6 @@ void QtPlatform::MsgBox(const QString& text) {
     box.exec();
 }
 
-FolderItem QtPlatform::TemporaryFolder() { return FolderItem(QDir::tempPath()); }
+FolderItem QtPlatform::TemporaryFolder() {
+    return FolderItem(QDir::tempPath());
+}

@@ -71,10 +71,18 @@ int ScriptedPlatform::runModal(QDialog& window) {
     return QDialog::Accepted;
 }
 
-void ScriptedPlatform::ShowURL(const QString& url) { urls.append(url); }
+void ScriptedPlatform::ShowURL(const QString& url) {
+    urls.append(url);
+}
 
-void ScriptedPlatform::Launch(const FolderItem& file) { launched.append(file); }
+void ScriptedPlatform::Launch(const FolderItem& file) {
+    launched.append(file);
+}
 
-void ScriptedPlatform::MsgBox(const QString& text) { msgBoxes.append(text); }
+void ScriptedPlatform::MsgBox(const QString& text) {
+    msgBoxes.append(text);
+}
 
-FolderItem ScriptedPlatform::TemporaryFolder() { return FolderItem(temporary_.path()); }
+FolderItem ScriptedPlatform::TemporaryFolder() {
+    return FolderItem(temporary_.path());
+}
