@@ -7,27 +7,11 @@
 #include "ui/main_window.h"
 
 void mainWindow::gui_loadBanco_Action(BevelButton*) {
-    GUI_reset();
-    gui_resetButton->setEnabled(true);
-
-    app().bancoInLettura =
-        platform().OpenDialog(QStringLiteral("Select a SysEx file"), myTypes::SysEx());
-    const FolderItem chosen = app().bancoInLettura;
-    if (chosen.isNil()) {
-        showMessage(msg::kNothingSelected);
-        GUI_reset();
+    if (!openAndCheck(app().bancoInLettura, sysex::SysExFileKind::Bank, msg::kProgramInsteadOfBank,
+                      msg::kNothingSelected, true)) {
         return;
     }
-    switch (controllaProgConFurbata(chosen)) {
-        case sysex::SysExFileKind::Rejected:
-            return;
-        case sysex::SysExFileKind::Program:
-            showMessage(msg::kProgramInsteadOfBank);
-            GUI_reset();
-            return;
-        case sysex::SysExFileKind::Bank:
-            break;
-    }
+    const FolderItem chosen = app().bancoInLettura;
     gui_loadLabel1->setText(chosen.Name());
 
     if (sysex::isFatBank(static_cast<std::uint64_t>(chosen.Length())) && !correggiBank()) {

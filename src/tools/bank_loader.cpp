@@ -33,31 +33,11 @@ bool rereadLoadedBank(QByteArray& bytes) {
 }
 
 bool loadBank(mainWindow& w, const BankLoadSettings& s) {
-    w.GUI_reset();
     lastLoad = LoadedBank();
-    w.gui_resetButton->setEnabled(true);
-
     App& a = app();
-    a.bancoInLettura =
-        platform().OpenDialog(QStringLiteral("Select a SysEx file"), myTypes::SysEx());
-    if (a.bancoInLettura.isNil()) {
-        w.showMessage(s.onCancel);
-        if (s.resetAfterCancel) {
-            w.GUI_reset();
-        }
+    if (!w.openAndCheck(a.bancoInLettura, sysex::SysExFileKind::Bank, msg::kProgramInsteadOfBank,
+                        s.onCancel, s.resetAfterCancel)) {
         return false;
-    }
-
-    switch (w.controllaProgConFurbata(a.bancoInLettura)) {
-        case sysex::SysExFileKind::Bank:
-            break;
-        case sysex::SysExFileKind::Program:
-            w.showMessage(msg::kProgramInsteadOfBank);
-            w.GUI_reset();
-            return false;
-        case sysex::SysExFileKind::Rejected:
-            w.GUI_reset();
-            return false;
     }
 
     s.label->setText(a.bancoInLettura.Name());

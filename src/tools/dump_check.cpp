@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/app.h"
+#include "app/my_types.h"
 #include "app/platform/file_io.h"
 #include "app/platform/platform.h"
 #include "ui/main_window.h"
@@ -102,4 +103,29 @@ bool mainWindow::correggiProg() {
 bool mainWindow::correggiBank() {
     return repairInto(*this, app().bancoInLettura, QStringLiteral("temp.syx"),
                       static_cast<qint64>(sysex::kLargestFatBank));
+}
+
+bool mainWindow::openAndCheck(FolderItem& chosen, sysex::SysExFileKind wanted,
+                              const Message& wrongKind, const Message& cancelled,
+                              bool resetAfterCancel) {
+    GUI_reset();
+    gui_resetButton->setEnabled(true);
+    chosen = platform().OpenDialog(QStringLiteral("Select a SysEx file"), myTypes::SysEx());
+    if (chosen.isNil()) {
+        showMessage(cancelled);
+        if (resetAfterCancel) {
+            GUI_reset();
+        }
+        return false;
+    }
+    const sysex::SysExFileKind kind = controllaProgConFurbata(chosen);
+    if (kind == sysex::SysExFileKind::Rejected) {
+        return false;  // reported, and the window reset, by the check
+    }
+    if (kind != wanted) {
+        showMessage(wrongKind);
+        GUI_reset();
+        return false;
+    }
+    return true;
 }

@@ -51,27 +51,11 @@ const std::uint8_t* bytesOf(const QByteArray& b) {
 }  // namespace
 
 void mainWindow::gui_loadProg_Action(BevelButton*) {
-    GUI_reset();
-    gui_resetButton->setEnabled(true);
-
-    app().fileInLettura =
-        platform().OpenDialog(QStringLiteral("Select a SysEx file"), myTypes::SysEx());
-    const FolderItem chosen = app().fileInLettura;
-    if (chosen.isNil()) {
-        showMessage(msg::kNothingSelected);
-        GUI_reset();
+    if (!openAndCheck(app().fileInLettura, sysex::SysExFileKind::Program,
+                      msg::kBankInsteadOfProgram, msg::kNothingSelected, true)) {
         return;
     }
-    switch (controllaProgConFurbata(chosen)) {
-        case sysex::SysExFileKind::Rejected:
-            return;
-        case sysex::SysExFileKind::Bank:
-            showMessage(msg::kBankInsteadOfProgram);
-            GUI_reset();
-            return;
-        case sysex::SysExFileKind::Program:
-            break;
-    }
+    const FolderItem chosen = app().fileInLettura;
     gui_loadLabel->setText(chosen.Name());
 
     if (sysex::isFatProgram(static_cast<std::uint64_t>(chosen.Length())) && !correggiProg()) {

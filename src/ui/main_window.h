@@ -161,6 +161,12 @@ public:
     // False: the repair failed, has been reported and the window reset; the load must end.
     bool correggiBank();
     bool correggiProg();
+    // The opening of every load button: every tab reset, "Reset interface" enabled, the open
+    // dialog's choice stored in `chosen`, and the check. True when the file has the `wanted`
+    // size; otherwise the load has been reported (`cancelled`, `wrongKind` or the check's own
+    // message) and ends.
+    bool openAndCheck(FolderItem& chosen, sysex::SysExFileKind wanted, const Message& wrongKind,
+                      const Message& cancelled, bool resetAfterCancel);
 
     // The tab on which a control stands (1 to 6), or 0 for the window's own controls.
     static int tabOf(const QWidget* control);
