@@ -1,11 +1,10 @@
 #include <QDir>
 #include <QFile>
 
-#include <sys/resource.h>
-#include <csignal>
 
 #include "app/app.h"
 #include "support/dumps.h"
+#include "support/file_size_limit.h"
 #include "support/gui_test.h"
 
 using namespace guitest;
@@ -27,28 +26,6 @@ QByteArray withByte(QByteArray bytes, int position, int value) {
     bytes[position] = static_cast<char>(value);
     return bytes;
 }
-
-// Files written by this process fail once they would grow past `limit` bytes.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit lowered = previous_;
-        lowered.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 }  // namespace
 
@@ -267,7 +244,7 @@ private slots:
         const FolderItem out(QDir(folder).filePath("out.syx"));
         makeReady(*w, fileWith(fixtures::bank(128), "bank.syx"), out, 3);
         {
-            FileSizeLimit limit(30000);
+            fixtures::FileSizeLimit limit(30000);
             click(*w, "gui_performBankChange");
         }
         QCOMPARE(lastMessage(), messageOf(msg::kCannotWrite));

@@ -4,11 +4,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-#include <csignal>
 
 #include "app/platform/file_io.h"
 #include "support/dumps.h"
+#include "support/file_size_limit.h"
 #include "support/unprivileged.h"
 
 namespace {
@@ -16,26 +15,6 @@ namespace {
 QStringList entries(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
 }
-
-// Writes beyond this many bytes fail for the whole process, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
-};
 
 TEST(ReadWholeFile, RefusesWhatIsLargerThanTheCap) {
     QTemporaryDir dir;
@@ -102,7 +81,7 @@ TEST(AtomicWrite, DeviceFailingAfterSomeBytesLeavesNothingBehind) {
             dir.filePath(mode == WriteMode::CreateOnlyIfAbsent ? "fresh.syx" : "existing.syx"));
         WriteResult r;
         {
-            FileSizeLimit limit(1000);
+            fixtures::FileSizeLimit limit(1000);
             r = writeFileAtomically(target, bank, mode);
         }
         EXPECT_FALSE(r.ok());
