@@ -127,18 +127,18 @@ QFont fontOf(int points, bool bold) {
     return f;
 }
 
-QWidget* make(const ControlSpec& spec, QWidget* parent) {
-    const QString caption = QString::fromUtf8(spec.caption);
+QWidget* make(const ControlSpec& entry, QWidget* parent) {
+    const QString caption = QString::fromUtf8(entry.caption);
     QWidget* w = nullptr;
-    switch (spec.kind) {
+    switch (entry.kind) {
         case Kind::Bevel: {
             auto* b = new BevelButton(parent);
-            if (spec.picture != nullptr) {
-                b->setIcon(spec.picture());
+            if (entry.picture != nullptr) {
+                b->setIcon(entry.picture());
             }
             b->setText(caption);
             b->setIconSize(caption.isEmpty() ? QSize(24, 24) : QSize(20, 20));
-            b->setFocusPolicy(spec.acceptFocus ? Qt::StrongFocus : Qt::NoFocus);
+            b->setFocusPolicy(entry.acceptFocus ? Qt::StrongFocus : Qt::NoFocus);
             w = b;
             break;
         }
@@ -176,30 +176,30 @@ QWidget* make(const ControlSpec& spec, QWidget* parent) {
         }
         case Kind::Image: {
             auto* i = new ImageWell(parent);
-            i->setImage(spec.picture());
+            i->setImage(entry.picture());
             i->setCursor(Qt::PointingHandCursor);
             w = i;
             break;
         }
         case Kind::Surface: {
             auto* c = new Canvas(parent);
-            c->setBackdrop(spec.picture());
+            c->setBackdrop(entry.picture());
             c->setCursor(Qt::PointingHandCursor);
             w = c;
             break;
         }
     }
-    w->setObjectName(QString::fromLatin1(spec.name));
-    w->setProperty("tabPanelIndex", spec.tab);
-    w->setProperty("tabIndex", spec.tabIndex);
-    w->setGeometry(spec.left, spec.top, spec.width, spec.height);
-    w->setFont(fontOf(spec.textSize, spec.bold));
-    w->setEnabled(spec.enabled);
+    w->setObjectName(QString::fromLatin1(entry.name));
+    w->setProperty("tabPanelIndex", entry.tab);
+    w->setProperty("tabIndex", entry.tabIndex);
+    w->setGeometry(entry.left, entry.top, entry.width, entry.height);
+    w->setFont(fontOf(entry.textSize, entry.bold));
+    w->setEnabled(entry.enabled);
     if (auto* b = qobject_cast<BevelButton*>(w)) {
         b->fitCaption();
     } else if (auto* l = qobject_cast<Label*>(w); l != nullptr && !caption.isEmpty()) {
         // The longest list heading needs a point less than the others on a wide font.
-        fitText(l, spec.textSize, 7);
+        fitText(l, entry.textSize, 7);
     }
     return w;
 }
@@ -213,8 +213,8 @@ static void adopt(QWidget* content, T*& member, const char* name) {
 }
 
 void mainWindow::_CreateControls0() {
-    for (const ControlSpec& spec : kControls0) {
-        make(spec, content_);
+    for (const ControlSpec& entry : kControls0) {
+        make(entry, content_);
     }
     adopt(content_, TabPanel1, "TabPanel1");
     adopt(content_, gui_performProgChange, "gui_performProgChange");
@@ -249,8 +249,8 @@ void mainWindow::_CreateControls0() {
 }
 
 void mainWindow::_CreateControls1() {
-    for (const ControlSpec& spec : kControls1) {
-        make(spec, content_);
+    for (const ControlSpec& entry : kControls1) {
+        make(entry, content_);
     }
     adopt(content_, gui_performBankSplit, "gui_performBankSplit");
     adopt(content_, gui_listProg1, "gui_listProg1");
@@ -286,8 +286,8 @@ void mainWindow::_CreateControls1() {
 }
 
 void mainWindow::_CreateControls2() {
-    for (const ControlSpec& spec : kControls2) {
-        make(spec, content_);
+    for (const ControlSpec& entry : kControls2) {
+        make(entry, content_);
     }
     adopt(content_, gui_immagineTitolo, "gui_immagineTitolo");
     adopt(content_, gui_resetButton, "gui_resetButton");

@@ -8,6 +8,7 @@
 #include "support/gui_test.h"
 
 using namespace guitest;
+using fixtures::withByte;
 
 namespace {
 
@@ -21,11 +22,6 @@ QString tabState(mainWindow& w) {
 }
 
 const QString kStart = QStringLiteral("'' '' dest=0 bank=0 go=0 reset=0");
-
-QByteArray withByte(QByteArray bytes, int position, int value) {
-    bytes[position] = static_cast<char>(value);
-    return bytes;
-}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "support/unprivileged.h"
 
 using namespace guitest;
+using fixtures::withByte;
 
 namespace {
 
@@ -22,11 +23,6 @@ QString tabState(mainWindow& w) {
 }
 
 const QString kStart = QStringLiteral("'' '' '' dest=0 bank=0 number=0 go=0 reset=0");
-
-QByteArray withByte(QByteArray bytes, int position, int value) {
-    bytes[position] = static_cast<char>(value);
-    return bytes;
-}
 
 }  // namespace
 

@@ -56,6 +56,11 @@ QByteArray headed(int length) {
     return b;
 }
 
+QByteArray withByte(QByteArray bytes, int position, int value) {
+    bytes[position] = static_cast<char>(value);
+    return bytes;
+}
+
 QString writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {

@@ -25,6 +25,9 @@ QByteArray nameField(const QByteArray& name);
 // A run of bytes with a valid header and the given length (at least 5).
 QByteArray headed(int length);
 
+// The bytes with one of them changed.
+QByteArray withByte(QByteArray bytes, int position, int value);
+
 // Writes bytes to a file; returns its path.
 QString writeFile(const QString& path, const QByteArray& bytes);
 QByteArray readFile(const QString& path);
