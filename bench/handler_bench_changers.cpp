@@ -15,36 +15,17 @@
 #include <unistd.h>
 
 #include "app/app.h"
-#include "app/my_types.h"
 #include "app/platform/desktop/scripted_platform.h"
 #include "app/platform/platform.h"
+#include "support/dumps.h"
+#include "support/gui_test.h"
 #include "sysex/dump_format.h"
 #include "ui/main_window.h"
+#include "ui/startup.h"
 
 namespace {
 
 ScriptedPlatform* scripted = nullptr;
-
-// A full bank with an extra message at each end: 37270 bytes.
-QByteArray fatBank() {
-    QByteArray bank;
-    for (std::size_t i = 0; i < sysex::kMaxPrograms; ++i) {
-        QByteArray program(static_cast<qsizetype>(sysex::kProgramLength), '\0');
-        for (qsizetype b = 0; b < program.size(); ++b) {
-            program[b] = static_cast<char>((b * 7 + static_cast<qsizetype>(i)) & 0x7F);
-        }
-        for (std::size_t h = 0; h < sysex::kHeader.size(); ++h) {
-            program[static_cast<qsizetype>(h)] = static_cast<char>(sysex::kHeader[h]);
-        }
-        program[static_cast<qsizetype>(sysex::kProgramIndexOffset)] = static_cast<char>(i);
-        bank += program;
-    }
-    QByteArray extra(static_cast<qsizetype>(sysex::kExtraMessageLength), '\x55');
-    for (std::size_t h = 0; h < sysex::kHeader.size(); ++h) {
-        extra[static_cast<qsizetype>(h)] = static_cast<char>(sysex::kHeader[h]);
-    }
-    return extra + bank + extra;
-}
 
 struct Files {
     QTemporaryDir dir;
@@ -55,10 +36,7 @@ struct Files {
         source = FolderItem(dir.filePath(QStringLiteral("bank.syx")));
         destination = FolderItem(dir.filePath(QStringLiteral("out.syx")));
         QFile f(source.path());
-        const QByteArray bytes =
-            fat ? fatBank()
-                : fatBank().mid(static_cast<qsizetype>(sysex::kExtraMessageLength),
-                                static_cast<qsizetype>(sysex::kFullBankLength));
+        const QByteArray bytes = fat ? fixtures::fatten(fixtures::bank()) : fixtures::bank();
         if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(source.path()));
         }
@@ -172,21 +150,11 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    std::unique_ptr<QTemporaryDir> runtime;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        runtime = std::make_unique<QTemporaryDir>();
-        QFile::setPermissions(runtime->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                   QFileDevice::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", runtime->path().toLocal8Bit());
-    }
+    guitest::prepareEnvironment();
     QApplication application(argc, argv);
     ScriptedPlatform platform;
     scripted = &platform;
-    installPlatform(&platform);
-    myTypes::_Initialize();
+    prepareApplication(platform);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

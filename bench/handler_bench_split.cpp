@@ -12,10 +12,11 @@
 #include <unistd.h>
 
 #include "app/app.h"
-#include "app/my_types.h"
 #include "app/platform/desktop/scripted_platform.h"
 #include "support/dumps.h"
+#include "support/gui_test.h"
 #include "ui/main_window.h"
+#include "ui/startup.h"
 
 namespace {
 
@@ -116,20 +117,11 @@ BENCHMARK(BM_FloorPlainQFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FloorQFileFdatasync)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QTemporaryDir runtime;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                  QFileDevice::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    }
+    guitest::prepareEnvironment();
     QApplication application(argc, argv);
     ScriptedPlatform platform;
     thePlatform = &platform;
-    installPlatform(&platform);
-    myTypes::_Initialize();
+    prepareApplication(platform);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -3,4 +3,4 @@
 find_package(benchmark REQUIRED)
 
 add_executable(quorvantile_handler_bench ${CMAKE_CURRENT_LIST_DIR}/handler_bench_changers.cpp)
-target_link_libraries(quorvantile_handler_bench PRIVATE quorvantile_gui benchmark::benchmark)
+target_link_libraries(quorvantile_handler_bench PRIVATE gui_test_support benchmark::benchmark)

@@ -2,4 +2,4 @@
 # Not run by ctest; TMPDIR chooses the disk it writes to.
 find_package(benchmark REQUIRED)
 add_executable(quorvantile_split_bench ${CMAKE_CURRENT_LIST_DIR}/handler_bench_split.cpp)
-target_link_libraries(quorvantile_split_bench PRIVATE quorvantile_gui test_fixtures benchmark::benchmark)
+target_link_libraries(quorvantile_split_bench PRIVATE gui_test_support benchmark::benchmark)
