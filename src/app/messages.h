@@ -86,15 +86,17 @@ inline constexpr Message kProgramChanged{kTitleSuccess, kEverythingOk,
 inline constexpr Message kBankChanged{kTitleSuccess, kEverythingOk, "Bank changed succesfully",
                                       kSuccess};
 
-// A bank that is no longer what was loaded, on the SysEx-tractor and the Bank Splitter.
-inline constexpr Message kBankChangedSinceLoad{
-    kTitleError, "Sorry, the bank file has changed or can no longer be read since it was loaded.",
+// "Go!" on a source whose bytes are no longer those of its load.
+inline constexpr Message kSourceChangedSinceLoad{
+    kTitleError,
+    "Sorry, the file has changed on disk or can no longer be read since it was loaded.",
     "Please load it again.", kError};
+// "Go!" after another tab stored its own file, destination or row in a property this tab uses.
+inline constexpr Message kChangedOnAnotherTab{
+    kTitleError, "Sorry, another tab has changed what this tab loaded or chose.",
+    "Nothing was written: please load the file and choose again.", kError};
 
 // SysEx-tractor.
-inline constexpr Message kNoProgramChosen{
-    kTitleError, "Sorry, the chosen program is not part of the loaded bank.",
-    "Load the bank again and double-click one of its programs.", kError};
 inline constexpr Message kProgramExtracted{kTitleSuccess, kEverythingOk,
                                            "Program extracted succesfully.", kSuccess};
 

@@ -18,21 +18,25 @@ void mainWindow::gui_loadBanco_Action(BevelButton*) {
         return;
     }
 
-    if (sysex::isBeyondLargestBank(static_cast<std::uint64_t>(app().bancoInLettura.Length()))) {
+    // Read whole, so that "Go!" can tell whether the bank is still the one loaded; anything
+    // above the largest fat bank is refused before it is read.
+    const ReadResult loaded =
+        readWholeFile(app().bancoInLettura, static_cast<qint64>(sysex::kLargestFatBank));
+    if (loaded.tooLarge) {
         showMessage(msg::kTooManyMessages);
         GUI_reset();
         return;
     }
-    // Only the first message's bank byte is shown; "Go!" reads the whole bank.
-    const ReadResult head =
-        readFileHead(app().bancoInLettura, static_cast<qint64>(sysex::kBankIndexOffset + 1));
-    if (!head.ok()) {
+    if (!loaded.ok()) {
         showMessage(msg::kCannotRead);
         GUI_reset();
         return;
     }
-    if (head.bytes.size() > static_cast<qsizetype>(sysex::kBankIndexOffset)) {
-        const auto bank = static_cast<std::uint8_t>(head.bytes[sysex::kBankIndexOffset]);
+    bankChangerFiles_.source = app().bancoInLettura;
+    bankChangerFiles_.loaded = loaded.bytes;
+    // Only the first message's bank byte is shown.
+    if (loaded.bytes.size() > static_cast<qsizetype>(sysex::kBankIndexOffset)) {
+        const auto bank = static_cast<std::uint8_t>(loaded.bytes[sysex::kBankIndexOffset]);
         gui_loadBank1->setText(QString::fromStdString(sysex::bankLetter(bank)));
     }
     gui_saveBanco->setEnabled(true);
@@ -41,6 +45,7 @@ void mainWindow::gui_loadBanco_Action(BevelButton*) {
 void mainWindow::gui_saveBanco_Action(BevelButton*) {
     app().bancoInScrittura =
         platform().SaveAsDialog(QStringLiteral("Write to SysEx file"), myTypes::SysEx(), QString());
+    bankChangerFiles_.destination = app().bancoInScrittura;
     if (app().bancoInScrittura.isNil()) {
         return;
     }
@@ -58,19 +63,24 @@ void mainWindow::gui_saveBanco_Action(BevelButton*) {
 
 void mainWindow::gui_performBankChange_Action(BevelButton*) {
     const FolderItem destination = app().bancoInScrittura;
+    if (!bankChangerFiles_.heldIn(app().bancoInLettura, destination)) {
+        showMessage(msg::kChangedOnAnotherTab);
+        GUI_reset();
+        return;
+    }
     if (destination.isNil()) {
         showMessage(msg::kCannotWrite);
         GUI_reset();
         return;
     }
-    const ReadResult source =
-        readWholeFile(app().bancoInLettura, static_cast<qint64>(sysex::kLargestFatBank));
-    if (!source.ok()) {
-        showMessage(msg::kCannotWrite);
+    QByteArray out;
+    const SourceCheck source = rereadSource(bankChangerFiles_, out);
+    if (source != SourceCheck::Unchanged) {
+        showMessage(source == SourceCheck::Changed ? msg::kSourceChangedSinceLoad
+                                                   : msg::kCannotWrite);
         GUI_reset();
         return;
     }
-    QByteArray out = source.bytes;
     sysex::rewriteBank(
         {reinterpret_cast<std::uint8_t*>(out.data()), static_cast<std::size_t>(out.size())},
         gui_saveBank1->currentIndex(), app().CanaleMIDI);

@@ -11,6 +11,7 @@
 void mainWindow::gui_saveCreatedBank_Action(BevelButton*) {
     app().bancoInScrittura =
         platform().SaveAsDialog(QStringLiteral("Write to SysEx file"), myTypes::SysEx(), QString());
+    bankCreatorFiles_.destination = app().bancoInScrittura;
     if (app().bancoInScrittura.isNil()) {
         return;
     }
@@ -49,6 +50,12 @@ JoinedPrograms joinListedFiles() {
 void mainWindow::gui_performBankCreation_Action(BevelButton*) {
     if (app().percorsiProg.isEmpty()) {
         showMessage(msg::kEmptyProgramList);  // nothing to write, and nothing is created
+        return;
+    }
+    // The programs are this tab's own; the destination is shared with two other tabs.
+    if (!(app().bancoInScrittura == bankCreatorFiles_.destination)) {
+        showMessage(msg::kChangedOnAnotherTab);
+        GUI_reset();
         return;
     }
     if (app().bancoInScrittura.isNil()) {

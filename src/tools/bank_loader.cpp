@@ -6,34 +6,14 @@
 #include "app/my_types.h"
 #include "app/platform/file_io.h"
 #include "app/platform/platform.h"
+#include "tools/tab_files.h"
 #include "ui/main_window.h"
 
-namespace {
-LoadedBank lastLoad;
-}
-
-bool LoadedBank::holdsRow(qint64 row) const {
-    return pieces > 0 && row >= 0 && row < pieces && file == app().bancoInLettura;
-}
-
-const LoadedBank& loadedBank() {
-    return lastLoad;
-}
-
-bool rereadLoadedBank(QByteArray& bytes) {
-    if (lastLoad.pieces == 0 || lastLoad.file.isNil() || !(lastLoad.file == app().bancoInLettura)) {
-        return false;
-    }
-    const ReadResult r = readWholeFile(lastLoad.file, lastLoad.length);
-    if (!r.ok() || r.bytes.size() != lastLoad.length) {
-        return false;
-    }
-    bytes = r.bytes;
-    return true;
+int piecesOf(const TabFiles& files) {
+    return static_cast<int>(sysex::cut(static_cast<std::uint64_t>(files.loaded.size())).size());
 }
 
 bool loadBank(mainWindow& w, const BankLoadSettings& s) {
-    lastLoad = LoadedBank();
     App& a = app();
     if (!w.openAndCheck(a.bancoInLettura, sysex::SysExFileKind::Bank, msg::kProgramInsteadOfBank,
                         s.onCancel, s.resetAfterCancel)) {
@@ -73,7 +53,10 @@ bool loadBank(mainWindow& w, const BankLoadSettings& s) {
         a.nomiPatch[i] = QByteArray(name.data(), static_cast<qsizetype>(name.size()));
         s.list->AddRow(QString::fromLatin1(a.nomiPatch[i]));
     }
-    lastLoad = {a.bancoInLettura, r.bytes.size(), static_cast<int>(pieces.size())};
+    if (s.files != nullptr) {
+        s.files->source = a.bancoInLettura;
+        s.files->loaded = r.bytes;
+    }
 
     if (s.lastStep) {
         s.lastStep();

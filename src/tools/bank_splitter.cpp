@@ -16,13 +16,15 @@ bool liesIn(const FolderItem& file, const FolderItem& folder) {
 }  // namespace
 
 void mainWindow::gui_loadBankSplit_Action(BevelButton*) {
-    loadBank(*this, {gui_loadLabel3, gui_listProg1, msg::kNothingSelectedNoPeriod, false, [this] {
+    loadBank(*this, {gui_loadLabel3, gui_listProg1, msg::kNothingSelectedNoPeriod, false,
+                     [this] {
                          // Blanks make poor file names; the rows keep theirs.
                          for (QByteArray& name : app().nomiPatch) {
                              name.replace(' ', '_');
                          }
                          gui_setFolderSplit->setEnabled(true);
-                     }});
+                     },
+                     &bankSplitterFiles_});
 }
 
 // The list only shows the names: a selection never stays.
@@ -38,6 +40,7 @@ bool mainWindow::gui_listProg1_CellClick(Listbox*, int) {
 void mainWindow::gui_setFolderSplit_Action(BevelButton*) {
     App& a = app();
     a.directoryInScrittura = platform().SelectFolder();
+    bankSplitterFiles_.destination = a.directoryInScrittura;
     if (a.directoryInScrittura.isNil()) {
         showMessage(msg::kNoDirectory);
         return;
@@ -49,24 +52,29 @@ void mainWindow::gui_setFolderSplit_Action(BevelButton*) {
 void mainWindow::gui_performBankSplit_Action(BevelButton*) {
     App& a = app();
     const FolderItem folder = a.directoryInScrittura;
+    if (!bankSplitterFiles_.heldIn(a.bancoInLettura, folder)) {
+        showMessage(msg::kChangedOnAnotherTab);
+        GUI_reset();
+        return;
+    }
     if (folder.isNil()) {
         showMessage(msg::kCannotWritePeriod);
         GUI_reset();
         return;
     }
     QByteArray bank;
-    if (!rereadLoadedBank(bank)) {
-        showMessage(msg::kBankChangedSinceLoad);
+    if (rereadSource(bankSplitterFiles_, bank) != SourceCheck::Unchanged) {
+        showMessage(msg::kSourceChangedSinceLoad);
         GUI_reset();
         return;
     }
-    const int pieces = loadedBank().pieces;
+    const int pieces = piecesOf(bankSplitterFiles_);
     for (int i = 0; i < pieces; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const qint64 start = a.offset_start[k];
         const qint64 end = a.offset_end[k];
         if (start < 0 || end < start || end > bank.size()) {
-            showMessage(msg::kBankChangedSinceLoad);
+            showMessage(msg::kSourceChangedSinceLoad);
             GUI_reset();
             return;
         }

@@ -70,6 +70,8 @@ void mainWindow::gui_loadProg_Action(BevelButton*) {
         GUI_reset();
         return;
     }
+    programChangerFiles_.source = app().fileInLettura;
+    programChangerFiles_.loaded = loaded.bytes;
     const auto size = static_cast<std::size_t>(loaded.bytes.size());
     const std::uint8_t* bytes = bytesOf(loaded.bytes);
     if (size > sysex::kBankIndexOffset) {
@@ -86,6 +88,7 @@ void mainWindow::gui_loadProg_Action(BevelButton*) {
 void mainWindow::gui_saveProg_Action(BevelButton*) {
     app().fileInScrittura =
         platform().SaveAsDialog(QStringLiteral("Write to SysEx file"), myTypes::SysEx(), QString());
+    programChangerFiles_.destination = app().fileInScrittura;
     if (app().fileInScrittura.isNil()) {
         return;
     }
@@ -121,6 +124,11 @@ bool mainWindow::gui_saveNumber_KeyDown(TextField*, const QString& key) {
 
 void mainWindow::gui_performProgChange_Action(BevelButton*) {
     const FolderItem destination = app().fileInScrittura;
+    if (!programChangerFiles_.heldIn(app().fileInLettura, destination)) {
+        showMessage(msg::kChangedOnAnotherTab);
+        GUI_reset();
+        return;
+    }
     if (destination.isNil()) {
         showMessage(msg::kCannotWrite);
         GUI_reset();
@@ -135,14 +143,14 @@ void mainWindow::gui_performProgChange_Action(BevelButton*) {
         return;
     }
 
-    const ReadResult source =
-        readWholeFile(app().fileInLettura, static_cast<qint64>(sysex::kLargestProgramSized));
-    if (!source.ok()) {
-        showMessage(msg::kCannotWrite);
+    QByteArray out;
+    const SourceCheck source = rereadSource(programChangerFiles_, out);
+    if (source != SourceCheck::Unchanged) {
+        showMessage(source == SourceCheck::Changed ? msg::kSourceChangedSinceLoad
+                                                   : msg::kCannotWrite);
         GUI_reset();
         return;
     }
-    QByteArray out = source.bytes;
     sysex::rewriteProgram(
         {reinterpret_cast<std::uint8_t*>(out.data()), static_cast<std::size_t>(out.size())},
         app().CanaleMIDI, gui_saveBank->currentIndex(), static_cast<int>(number));

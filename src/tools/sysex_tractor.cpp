@@ -8,7 +8,8 @@
 #include "ui/main_window.h"
 
 void mainWindow::gui_loadBankExt_Action(BevelButton*) {
-    loadBank(*this, {gui_loadLabel2, gui_listProg, msg::kNothingSelected, true, nullptr});
+    loadBank(*this, {gui_loadLabel2, gui_listProg, msg::kNothingSelected, true, nullptr,
+                     &sysexTractorFiles_});
 }
 
 // The row under the pointer chooses, not the selection. Below the last row nothing is chosen
@@ -20,6 +21,7 @@ void mainWindow::gui_listProg_DoubleClick(Listbox* sender, int row) {
     gui_saveProgExt->setEnabled(true);
     sender->setEnabled(false);
     app().rigaPatch = row;
+    sysexTractorFiles_.row = row;
 }
 
 bool mainWindow::gui_listProg_CellClick(Listbox*, int) {
@@ -30,6 +32,7 @@ void mainWindow::gui_saveProgExt_Action(BevelButton*) {
     App& a = app();
     a.bancoInScrittura =
         platform().SaveAsDialog(QStringLiteral("Write to SysEx file"), myTypes::SysEx(), QString());
+    sysexTractorFiles_.destination = a.bancoInScrittura;
     if (a.bancoInScrittura.isNil()) {
         return;
     }
@@ -46,10 +49,12 @@ void mainWindow::gui_saveProgExt_Action(BevelButton*) {
 
 void mainWindow::gui_performProgExtract_Action(BevelButton*) {
     const App& a = app();
-    // The row may come from the Bank Creator's list, which shares it.
+    const TabFiles& files = sysexTractorFiles_;
+    // The row and the destination may come from the Bank Creator, which shares them.
     const qint64 r = a.rigaPatch;
-    if (!loadedBank().holdsRow(r)) {
-        showMessage(msg::kNoProgramChosen);
+    if (!files.heldIn(a.bancoInLettura, a.bancoInScrittura) || r != files.row || r < 0 ||
+        r >= piecesOf(files)) {
+        showMessage(msg::kChangedOnAnotherTab);
         GUI_reset();
         return;
     }
@@ -61,8 +66,9 @@ void mainWindow::gui_performProgExtract_Action(BevelButton*) {
     QByteArray bank;
     const qint64 start = a.offset_start[static_cast<std::size_t>(r)];
     const qint64 end = a.offset_end[static_cast<std::size_t>(r)];
-    if (!rereadLoadedBank(bank) || start < 0 || end < start || end > bank.size()) {
-        showMessage(msg::kBankChangedSinceLoad);
+    if (rereadSource(files, bank) != SourceCheck::Unchanged || start < 0 || end < start ||
+        end > bank.size()) {
+        showMessage(msg::kSourceChangedSinceLoad);
         GUI_reset();
         return;
     }

@@ -32,7 +32,10 @@ bool BevelButton::captionFits() const {
     return iconWidth + QFontMetrics(font()).horizontalAdvance(text()) + kFrameAndSpacing <= width();
 }
 
-Label::Label(QWidget* parent) : QLabel(parent) {}
+// Labels show file names and names from dump bytes: "<b>x.syx" is a name, not markup.
+Label::Label(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+}
 
 void Label::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
@@ -53,11 +56,16 @@ PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent) {}
 TextField::TextField(QWidget* parent) : QLineEdit(parent) {}
 
 void TextField::keyPressEvent(QKeyEvent* event) {
-    QString key = event->text();
+    // Return and Enter are told by their key codes. On X11 Ctrl+M arrives with the text "\r"
+    // and Ctrl+C with "\x03", and those keys belong to the line edit (copy, paste...), so no
+    // other key's control character reaches the window.
+    QString key;
     if (event->key() == Qt::Key_Return) {
         key = QStringLiteral("\r");
     } else if (event->key() == Qt::Key_Enter) {
         key = QString(QChar(3));
+    } else if (!event->text().isEmpty() && event->text().front().isPrint()) {
+        key = event->text();
     }
     if (onKeyDown && !key.isEmpty() && onKeyDown(key)) {
         event->accept();

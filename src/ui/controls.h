@@ -62,7 +62,8 @@ class TextField : public QLineEdit {
     Q_OBJECT
 public:
     explicit TextField(QWidget* parent);
-    // The key as a one-character text: "\r" for Return, "\x03" for Enter. True: handled.
+    // The key as a one-character text: "\r" for Return, "\x03" for Enter, the character of a
+    // printable key; other keys are not reported. True: handled.
     std::function<bool(const QString& key)> onKeyDown;
 
 protected:

@@ -49,6 +49,11 @@ void mainWindow::GUI_reset() {
     gui_saveBank2->setEnabled(false);
     gui_listProg3->DeleteAllRows();
     app().percorsiProg.clear();
+    // With the labels empty, no tab holds a file any more.
+    for (TabFiles* files : {&programChangerFiles_, &bankChangerFiles_, &sysexTractorFiles_,
+                            &bankSplitterFiles_, &bankCreatorFiles_}) {
+        *files = TabFiles();
+    }
 }
 
 void mainWindow::gui_resetButton_Action(BevelButton*) {

@@ -5,6 +5,7 @@
 #include "app/messages.h"
 #include "app/platform/folder_item.h"
 #include "sysex/dump_format.h"
+#include "tools/tab_files.h"
 #include "ui/controls.h"
 
 class QMenuBar;
@@ -193,4 +194,10 @@ private:
     void showControlsOfTab(int tab);
 
     QWidget* content_ = nullptr;
+    // What each tab with a "Go!" loaded and chose; a reset forgets them with the labels.
+    TabFiles programChangerFiles_;
+    TabFiles bankChangerFiles_;
+    TabFiles sysexTractorFiles_;
+    TabFiles bankSplitterFiles_;
+    TabFiles bankCreatorFiles_;
 };

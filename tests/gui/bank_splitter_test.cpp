@@ -186,7 +186,7 @@ private slots:
             fixtures::writeFile(path("bank.syx"), now);
         }
         click(*w, "gui_performBankSplit");
-        QCOMPARE(lastMessage(), messageOf(msg::kBankChangedSinceLoad));
+        QCOMPARE(lastMessage(), messageOf(msg::kSourceChangedSinceLoad));
         QCOMPARE(filesIn(out), QStringList());
         QVERIFY(rows(*w, "gui_listProg1").isEmpty());
     }

@@ -124,13 +124,13 @@ private slots:
         QTest::addColumn<QString>("situation");
         QTest::addColumn<QString>("message");
         QTest::newRow("row beyond the loaded bank")
-            << "row 5 of 3" << messageOf(msg::kNoProgramChosen);
-        QTest::newRow("negative row") << "row -1" << messageOf(msg::kNoProgramChosen);
+            << "row 5 of 3" << messageOf(msg::kChangedOnAnotherTab);
+        QTest::newRow("negative row") << "row -1" << messageOf(msg::kChangedOnAnotherTab);
         QTest::newRow("destination dialog cancelled")
             << "no destination" << messageOf(msg::kCannotWrite);
-        QTest::newRow("bank shorter") << "truncated" << messageOf(msg::kBankChangedSinceLoad);
-        QTest::newRow("bank longer") << "grown" << messageOf(msg::kBankChangedSinceLoad);
-        QTest::newRow("bank removed") << "removed" << messageOf(msg::kBankChangedSinceLoad);
+        QTest::newRow("bank shorter") << "truncated" << messageOf(msg::kSourceChangedSinceLoad);
+        QTest::newRow("bank longer") << "grown" << messageOf(msg::kSourceChangedSinceLoad);
+        QTest::newRow("bank removed") << "removed" << messageOf(msg::kSourceChangedSinceLoad);
         QTest::newRow("destination folder missing") << "no folder" << messageOf(msg::kCannotWrite);
     }
 

@@ -4,11 +4,14 @@
 #include "ui/main_window.h"
 
 void mainWindow::gui_loadBankList_Action(BevelButton*) {
-    loadBank(*this, {gui_loadLabel4, gui_listProg2, msg::kNothingSelectedNoPeriod, false, [this] {
+    // The exports write the listed names and read no file again, so nothing is kept for them.
+    loadBank(*this, {gui_loadLabel4, gui_listProg2, msg::kNothingSelectedNoPeriod, false,
+                     [this] {
                          gui_createCSV->setEnabled(true);
                          gui_createHTML->setEnabled(true);
                          gui_createXLS->setEnabled(true);
-                     }});
+                     },
+                     nullptr});
 }
 
 // The list is for looking only: a selection never stays.
