@@ -1,8 +1,11 @@
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <optional>
 
 #include "app/app.h"
 #include "support/dumps.h"
+#include "support/file_size_limit.h"
 #include "support/gui_test.h"
 #include "support/unprivileged.h"
 
@@ -102,6 +105,59 @@ private slots:
         QCOMPARE(app().bancoInLettura, copy);
         QCOMPARE(fixtures::readFile(copy.path()), fixtures::bank(5));
         QVERIFY(scripted().modals.isEmpty());
+    }
+
+    // Every loader that repairs: its repair fails before the copy is made (no folder for it
+    // can be created in the temporary folder) or while it is written (the disk fills up).
+    void everyLoaderReportsAFailedRepair_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("message");
+        const char* loaders[] = {"gui_loadProg", "gui_loadBanco", "gui_loadBankExt",
+                                 "gui_loadBankSplit", "gui_loadBankList"};
+        for (const char* button : loaders) {
+            QTest::newRow(QByteArray(button) + ", no temporary folder")
+                << button << "no folder"
+                << "IO Error|Cannot create temporary bank|3";
+            QTest::newRow(QByteArray(button) + ", disk full")
+                << button << "disk full"
+                << "Error|Cannot create temporary bank|3";
+        }
+    }
+
+    void everyLoaderReportsAFailedRepair() {
+        QFETCH(QString, button);
+        QFETCH(QString, failure);
+        QFETCH(QString, message);
+        const bool program = button == "gui_loadProg";
+        const FolderItem user = fileWith(
+            fixtures::fatten(program ? fixtures::program(2, 3) : fixtures::bank(128)), "fat.syx");
+        auto w = openMainWindow();
+        if (failure == "no folder") {
+            scripted().temporaryFolder = fileWith("not a folder", "plain file");
+        }
+        scripted().answer(user);
+        {
+            std::optional<fixtures::FileSizeLimit> full;
+            if (failure == "disk full") {
+                full.emplace(100);
+            }
+            click(*w, button.toLatin1().constData());
+        }
+        scripted().temporaryFolder = FolderItem();
+        QCOMPARE(lastMessage(), message);
+        QCOMPARE(scripted().modals.size(), 1);
+        QCOMPARE(program ? app().fileInLettura : app().bancoInLettura, user);
+        QCOMPARE(fixtures::readFile(user.path()).size(), program ? 313 : 37270);
+        // The load ended there: the window is back in its start state.
+        for (const char* label : {"gui_loadLabel", "gui_loadLabel1", "gui_loadLabel2",
+                                  "gui_loadLabel3", "gui_loadLabel4"}) {
+            QVERIFY(control<QLabel>(*w, label)->text().isEmpty());
+        }
+        for (const char* next : {"gui_saveProg", "gui_saveBanco", "gui_listProg",
+                                 "gui_setFolderSplit", "gui_createCSV", "gui_resetButton"}) {
+            QVERIFY2(!control(*w, next)->isEnabled(), next);
+        }
     }
 
     void failedRepairIsReportedAndKeepsTheUserFile() {

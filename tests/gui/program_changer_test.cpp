@@ -1,5 +1,8 @@
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 
 #include "app/app.h"
 #include "support/dumps.h"
@@ -212,6 +215,58 @@ private slots:
             QCOMPARE(w->gui_saveNumber->text(), text);  // a refusal keeps the text
             QVERIFY(w->gui_saveNumber->isEnabled());
         }
+    }
+
+    // Key events as X11 delivers them: Ctrl+C carries the text "\x03" and Ctrl+M "\r", as Enter
+    // and Return do. Only the Return and Enter keys act; the others stay the field's own.
+    void onlyTheReturnAndEnterKeysAct_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("keyText");
+        QTest::addColumn<bool>("goEnabled");
+        QTest::addColumn<QString>("fieldAfter");
+        QTest::addColumn<QString>("clipboardAfter");
+        const int ctrl = Qt::ControlModifier;
+        QTest::newRow("Return") << "7" << int(Qt::Key_Return) << 0 << "\r" << true << "7"
+                                << "42";
+        QTest::newRow("keypad Enter")
+            << "7" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "\r" << true << "7"
+            << "42";
+        QTest::newRow("Ctrl+C copies 7") << "7" << int(Qt::Key_C) << ctrl << "\x03" << false << "7"
+                                         << "7";
+        QTest::newRow("Ctrl+C copies 200")
+            << "200" << int(Qt::Key_C) << ctrl << "\x03" << false << "200"
+            << "200";
+        QTest::newRow("Ctrl+M") << "200" << int(Qt::Key_M) << ctrl << "\r" << false << "200"
+                                << "42";
+        QTest::newRow("Ctrl+V pastes") << "" << int(Qt::Key_V) << ctrl << "\x16" << false << "42"
+                                       << "42";
+    }
+
+    void onlyTheReturnAndEnterKeysAct() {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, keyText);
+        QFETCH(bool, goEnabled);
+        QFETCH(QString, fieldAfter);
+        QFETCH(QString, clipboardAfter);
+        auto w = openMainWindow();
+        load(*w, fileWith(fixtures::program(), "prog.syx"));
+        setDestination(*w, FolderItem(pathOf("out.syx")));
+        QGuiApplication::clipboard()->setText(QStringLiteral("42"));
+        typeInto(*w, "gui_saveNumber", typed);
+        w->gui_saveNumber->selectAll();
+        const auto mods = static_cast<Qt::KeyboardModifiers>(modifiers);
+        QKeyEvent press(QEvent::KeyPress, key, mods, keyText);
+        QApplication::sendEvent(w->gui_saveNumber, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, mods, keyText);
+        QApplication::sendEvent(w->gui_saveNumber, &release);
+        QCOMPARE(w->gui_performProgChange->isEnabled(), goEnabled);
+        QCOMPARE(lastMessage(), QString());
+        QCOMPARE(w->gui_saveNumber->text(), fieldAfter);
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboardAfter);
     }
 
     void goWritesTheReaddressedCopy_data() {

@@ -1,7 +1,12 @@
 #include "support/gui_test.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QListWidget>
+#include <QMimeData>
+#include <QUrl>
 
 #include "app/app.h"
 #include "app/my_types.h"
@@ -74,6 +79,48 @@ void pressKey(mainWindow& w, const char* name, Qt::Key key) {
     QWidget* c = control(w, name);
     showTabOf(w, c);
     QTest::keyClick(c, key);
+}
+
+namespace {
+QPoint pointOfRow(QListWidget* list, int row) {
+    if (row >= 0) {
+        list->scrollToItem(list->item(row));
+        return list->visualItemRect(list->item(row)).center();
+    }
+    list->scrollToBottom();
+    const QRect last = list->visualItemRect(list->item(list->count() - 1));
+    return QPoint(last.center().x(), last.bottom() + 5);
+}
+}  // namespace
+
+void clickRow(mainWindow& w, const char* listName, int row) {
+    auto* list = control<QListWidget>(w, listName);
+    showTabOf(w, list);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, pointOfRow(list, row));
+}
+
+void doubleClickRow(mainWindow& w, const char* listName, int row) {
+    auto* list = control<QListWidget>(w, listName);
+    showTabOf(w, list);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, pointOfRow(list, row));
+}
+
+void dropFiles(mainWindow& w, const char* listName, const QStringList& paths) {
+    auto* list = control<QListWidget>(w, listName);
+    showTabOf(w, list);
+    QList<QUrl> urls;
+    for (const QString& p : paths) {
+        urls << QUrl::fromLocalFile(p);
+    }
+    QMimeData mime;
+    mime.setUrls(urls);
+    QWidget* target = list->viewport();
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent dropped(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &dropped);
 }
 
 QStringList rows(mainWindow& w, const char* listName) {

@@ -17,6 +17,7 @@ void ScriptedPlatform::clear() {
     launched.clear();
     msgBoxes.clear();
     unexpectedDialogs = 0;
+    temporaryFolder = FolderItem();
 }
 
 FolderItem ScriptedPlatform::next(DialogRequest request) {
@@ -84,5 +85,5 @@ void ScriptedPlatform::MsgBox(const QString& text) {
 }
 
 FolderItem ScriptedPlatform::TemporaryFolder() {
-    return FolderItem(temporary_.path());
+    return temporaryFolder.isNil() ? FolderItem(temporary_.path()) : temporaryFolder;
 }

@@ -34,6 +34,10 @@ public:
     void answerCancel() { answers_.push_back(FolderItem()); }
     int pendingAnswers() const { return static_cast<int>(answers_.size()); }
 
+    // The system's temporary folder as the program will see it, until clear(); Nil for the
+    // platform's own.
+    FolderItem temporaryFolder;
+
     // Called with every modal window before it is closed, for tests that look inside it.
     std::function<void(QDialog&)> onModal;
 
