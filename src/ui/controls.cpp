@@ -2,7 +2,6 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -16,20 +15,6 @@ BevelButton::BevelButton(QWidget* parent) : QPushButton(parent) {}
 
 void BevelButton::setIcon(const QPixmap& icon) {
     QPushButton::setIcon(QIcon(icon));
-}
-
-void BevelButton::fitCaption(int smallestPointSize) {
-    QFont f = font();
-    while (!captionFits() && f.pointSize() > smallestPointSize) {
-        f.setPointSize(f.pointSize() - 1);
-        setFont(f);
-    }
-}
-
-bool BevelButton::captionFits() const {
-    constexpr int kFrameAndSpacing = 16;
-    const int iconWidth = icon().isNull() ? 0 : iconSize().width();
-    return iconWidth + QFontMetrics(font()).horizontalAdvance(text()) + kFrameAndSpacing <= width();
 }
 
 Label::Label(QWidget* parent) : QLabel(parent) {}

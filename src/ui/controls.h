@@ -25,11 +25,6 @@ class BevelButton : public QPushButton {
 public:
     explicit BevelButton(QWidget* parent);
     void setIcon(const QPixmap& icon);
-    // Narrows the caption's type, a point at a time, until the caption fits the button; the
-    // platform's default font may be wider than the one the layout was drawn with.
-    void fitCaption(int smallestPointSize = 10);
-    // Whether icon and caption fit side by side inside the button's frame.
-    bool captionFits() const;
 };
 
 class Label : public QLabel {
