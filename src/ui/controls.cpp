@@ -28,9 +28,10 @@ void Label::mousePressEvent(QMouseEvent* event) {
     QLabel::mousePressEvent(event);
 }
 
-Separator::Separator(QWidget* parent) : QFrame(parent) {
-    setFrameShape(QFrame::HLine);
-    setFrameShadow(QFrame::Sunken);
+Separator::Separator(QWidget* parent) : QWidget(parent) {}
+
+void Separator::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), QColor(160, 160, 160));
 }
 
 PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent) {}

@@ -5,7 +5,6 @@
 // plain callbacks, so a window binds each to its handler method.
 
 #include <QComboBox>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -38,11 +37,16 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 };
 
-// A thin line.
-class Separator : public QFrame {
+// A rule: a grey line as high as the control (a control of no height shows nothing). Mid grey
+// stands out on white windows and on the tab panel's near-white pane alike, where a sunken
+// frame one pixel high would draw only its light edge.
+class Separator : public QWidget {
     Q_OBJECT
 public:
     explicit Separator(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class PopupMenu : public QComboBox {

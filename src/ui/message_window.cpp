@@ -1,6 +1,5 @@
 #include "ui/message_window.h"
 
-#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -35,16 +34,13 @@ messageWindow::messageWindow(QWidget* parent) : QDialog(parent) {
     Label1->setGeometry(128, 20, 536, 20);
     Label1->setFont(systemFont(14, true));
 
-    auto* separator1 = new QFrame(this);
+    auto* separator1 = new Separator(this);
     separator1->setObjectName(QStringLiteral("Separator1"));
     separator1->setGeometry(128, 40, 64, 0);
-    separator1->setFrameShape(QFrame::HLine);
 
-    auto* separator2 = new QFrame(this);
+    auto* separator2 = new Separator(this);
     separator2->setObjectName(QStringLiteral("Separator2"));
     separator2->setGeometry(128, 44, 544, 1);
-    separator2->setFrameShape(QFrame::HLine);
-    separator2->setFrameShadow(QFrame::Sunken);
 
     TextArea1 = new QLabel(this);
     TextArea1->setObjectName(QStringLiteral("TextArea1"));

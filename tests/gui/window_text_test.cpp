@@ -250,13 +250,6 @@ QStringList cutTexts(QWidget* window) {
 
 }  // namespace
 
-// Fails with every entry of the list shown, when there is any.
-#define QVERIFY_NONE(list)                                                      \
-    do {                                                                        \
-        const QStringList found = (list);                                       \
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1String("; ")))); \
-    } while (false)
-
 class WindowTextTest : public QObject {
     Q_OBJECT
 
