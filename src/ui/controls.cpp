@@ -82,9 +82,15 @@ void Canvas::paintEvent(QPaintEvent*) {
     if (backdrop_.isNull()) {
         return;
     }
-    QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(rect(), backdrop_);
+    // A picture larger than the canvas is made smaller to fit, keeping its shape, and any
+    // picture is centred: the title lettering serves the main window's well at its own size and
+    // the About window's smaller canvas.
+    QPixmap picture = backdrop_;
+    if (picture.width() > width() || picture.height() > height()) {
+        picture = picture.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    QPainter(this).drawPixmap((width() - picture.width()) / 2, (height() - picture.height()) / 2,
+                              picture);
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {
