@@ -140,4 +140,44 @@ inline constexpr Message kExportedXls{kTitleSuccess, kEverythingOk,
 inline constexpr const char* kExcelWriterNeedsStream =
     "ExcelWriter: Constructor requires valid BinaryStream as parameter";
 
+// Every message above, in the order above, for the checks that must see them all (the window
+// that shows them is checked to fit each one). A message missing here fails the table's test.
+inline constexpr const Message* kAll[] = {
+    &kTooShort,
+    &kNotSysEx,
+    &kNotDeepMind,
+    &kCannotRead,
+    &kCannotCreateTempIo,
+    &kCannotCreateTemp,
+    &kNothingSelected,
+    &kNothingSelectedNoPeriod,
+    &kBankInsteadOfProgram,
+    &kProgramInsteadOfBank,
+    &kTooManyMessages,
+    &kSameFile,
+    &kCannotWrite,
+    &kCannotWritePeriod,
+    &kNoDirectory,
+    &kPatchNumberTooHigh,
+    &kPatchNumberOutOfRange,
+    &kProgramChanged,
+    &kBankChanged,
+    &kSourceChangedSinceLoad,
+    &kChangedOnAnotherTab,
+    &kProgramExtracted,
+    &kBankSplit,
+    &kNoFolders,
+    &kBankAdded,
+    &kFatProgramAdded,
+    &kTooManyFiles,
+    &kEmptyProgramList,
+    &kBankCreated,
+    &kFileNotCreated,
+    &kCannotEraseXls,
+    &kCannotCreateXls,
+    &kExportedCsv,
+    &kExportedHtml,
+    &kExportedXls,
+};
+
 }  // namespace msg

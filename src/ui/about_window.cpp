@@ -1,6 +1,5 @@
 #include "ui/about_window.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
@@ -12,21 +11,12 @@
 #include "ui/centring.h"
 #include "ui/controls.h"
 #include "ui/pictures.h"
-#include "ui/text_fit.h"
+#include "ui/system_font.h"
 #include "version.h"
 
 namespace {
 
 const QChar kCarriageReturn(0x0D);
-
-QFont systemFont(int points = 0, bool bold = false) {
-    QFont f = QApplication::font();
-    if (points > 0) {
-        f.setPointSize(points);
-    }
-    f.setBold(bold);
-    return f;
-}
 
 // Newest version first; an empty string is an empty line.
 const char* const kChangeLogLines[] = {
@@ -184,7 +174,6 @@ void aboutWindow::_CreateControls0() {
     StaticText1->setText(description().replace(kCarriageReturn, QLatin1Char('\n')));
     StaticText1->setAutoFillBackground(true);
     StaticText1->setTextInteractionFlags(Qt::NoTextInteraction);
-    fitText(StaticText1, 14);
 
     Separator1 = new Separator(this);
     Separator1->setObjectName(QStringLiteral("Separator1"));
@@ -192,20 +181,19 @@ void aboutWindow::_CreateControls0() {
 
     Label1 = makeLabel(this, "Label1", {57, 574, 450, 20}, systemFont(16, true), Qt::AlignCenter);
     Label1->setText(QStringLiteral("USE IT AT YOUR OWN RISK!"));
-    fitText(Label1, 16);
 
     Canvas2 = makeCanvas(this, "Canvas2", {171, 268, 221, 47}, pictures::btn_donateCC_LG());
     Canvas2->setCursor(Qt::PointingHandCursor);
     Canvas2->onMouseDown = [this](int x, int y) { return Canvas2_MouseDown(Canvas2, x, y); };
 
-    Label2 = makeLabel(this, "Label2", {20, 327, 100, 20}, systemFont(),
+    Label2 = makeLabel(this, "Label2", {20, 327, 100, 20}, systemFont(0),
                        Qt::AlignLeft | Qt::AlignVCenter);
     Label2->setText(QStringLiteral("ChangeLog:"));
 
     TextArea1 = new QTextEdit(this);
     TextArea1->setObjectName(QStringLiteral("TextArea1"));
     TextArea1->setGeometry(20, 359, 523, 203);
-    TextArea1->setFont(systemFont());
+    TextArea1->setFont(systemFont(0));
     TextArea1->setReadOnly(false);
     TextArea1->setAcceptRichText(true);
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -218,7 +206,6 @@ void aboutWindow::_CreateControls0() {
 
     Label3 = makeLabel(this, "Label3", {81, 606, 401, 20}, systemFont(12), Qt::AlignCenter);
     Label3->setText(notice());
-    fitText(Label3, 12);
     Label3->setCursor(Qt::PointingHandCursor);
     Label3->onMouseDown = [this](int x, int y) { return Label3_MouseDown(Label3, x, y); };
 

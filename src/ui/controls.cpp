@@ -2,7 +2,6 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -16,20 +15,6 @@ BevelButton::BevelButton(QWidget* parent) : QPushButton(parent) {}
 
 void BevelButton::setIcon(const QPixmap& icon) {
     QPushButton::setIcon(QIcon(icon));
-}
-
-void BevelButton::fitCaption(int smallestPointSize) {
-    QFont f = font();
-    while (!captionFits() && f.pointSize() > smallestPointSize) {
-        f.setPointSize(f.pointSize() - 1);
-        setFont(f);
-    }
-}
-
-bool BevelButton::captionFits() const {
-    constexpr int kFrameAndSpacing = 16;
-    const int iconWidth = icon().isNull() ? 0 : iconSize().width();
-    return iconWidth + QFontMetrics(font()).horizontalAdvance(text()) + kFrameAndSpacing <= width();
 }
 
 // Labels show file names and names from dump bytes: "<b>x.syx" is a name, not markup.
@@ -46,9 +31,10 @@ void Label::mousePressEvent(QMouseEvent* event) {
     QLabel::mousePressEvent(event);
 }
 
-Separator::Separator(QWidget* parent) : QFrame(parent) {
-    setFrameShape(QFrame::HLine);
-    setFrameShadow(QFrame::Sunken);
+Separator::Separator(QWidget* parent) : QWidget(parent) {}
+
+void Separator::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), QColor(160, 160, 160));
 }
 
 PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent) {}
@@ -104,9 +90,15 @@ void Canvas::paintEvent(QPaintEvent*) {
     if (backdrop_.isNull()) {
         return;
     }
-    QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(rect(), backdrop_);
+    // A picture larger than the canvas is made smaller to fit, keeping its shape, and any
+    // picture is centred: the title lettering serves the main window's well at its own size and
+    // the About window's smaller canvas.
+    QPixmap picture = backdrop_;
+    if (picture.width() > width() || picture.height() > height()) {
+        picture = picture.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    QPainter(this).drawPixmap((width() - picture.width()) / 2, (height() - picture.height()) / 2,
+                              picture);
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {

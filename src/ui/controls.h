@@ -5,7 +5,6 @@
 // plain callbacks, so a window binds each to its handler method.
 
 #include <QComboBox>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,11 +24,6 @@ class BevelButton : public QPushButton {
 public:
     explicit BevelButton(QWidget* parent);
     void setIcon(const QPixmap& icon);
-    // Narrows the caption's type, a point at a time, until the caption fits the button; the
-    // platform's default font may be wider than the one the layout was drawn with.
-    void fitCaption(int smallestPointSize = 10);
-    // Whether icon and caption fit side by side inside the button's frame.
-    bool captionFits() const;
 };
 
 class Label : public QLabel {
@@ -43,11 +37,16 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 };
 
-// A thin line.
-class Separator : public QFrame {
+// A rule: a grey line as high as the control (a control of no height shows nothing). Mid grey
+// stands out on white windows and on the tab panel's near-white pane alike, where a sunken
+// frame one pixel high would draw only its light edge.
+class Separator : public QWidget {
     Q_OBJECT
 public:
     explicit Separator(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class PopupMenu : public QComboBox {

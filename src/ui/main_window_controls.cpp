@@ -1,13 +1,12 @@
 // The 63 controls of the main window: kind, place, size, caption, text size, picture, start
 // state and keyboard order. Places are in window coordinates, also for controls on a tab.
 
-#include <QApplication>
 #include <algorithm>
 #include <map>
 
 #include "ui/main_window.h"
 #include "ui/pictures.h"
-#include "ui/text_fit.h"
+#include "ui/system_font.h"
 
 namespace {
 
@@ -19,7 +18,7 @@ struct ControlSpec {
     int tab;  // 1 to 6, or 0 for the window itself
     int left, top, width, height;
     const char* caption;
-    int textSize;  // points; 0 keeps the system size
+    int textSize;  // pixels; 0 keeps the system size
     bool bold;
     QPixmap (*picture)();
     bool enabled;
@@ -68,7 +67,9 @@ const ControlSpec kControls0[] = {
     {"gui_saveBanco", Kind::Bevel, 2, 40, 202, 163, 38, "Set destination", 14, false, documentsave, kOff, 7, kNoFocus},
     {"gui_loadBanco", Kind::Bevel, 2, 40, 151, 163, 38, "Load BANK", 14, false, documentopen, kOn, 8, kNoFocus},
     // "SysEx-tractor" heading
-    {"Label2", Kind::Text, 3, 454, 125, 181, 23, "Bank content (double click to select)", 10, false, nullptr, kOn, 6, kNoFocus},
+    // At 10 this heading takes 184 pixels of DejaVu Sans, the usual Linux default, in a box of
+    // 181: it alone is one pixel smaller, so it is neither cut nor wrapped.
+    {"Label2", Kind::Text, 3, 454, 125, 181, 23, "Bank content (double click to select)", 9, false, nullptr, kOn, 6, kNoFocus},
     {"Separator4", Kind::Line, 3, 454, 148, 181, 1, "", 0, false, nullptr, kOn, 7, kNoFocus},
 };
 
@@ -117,15 +118,6 @@ const ControlSpec kControls2[] = {
 
 const char* const kTabCaptions[] = {"Program Changer", "Bank Changer", "SysEx-tractor",
                                     "Bank Splitter",   "Bank List",    "Bank Creator"};
-
-QFont fontOf(int points, bool bold) {
-    QFont f = QApplication::font();
-    if (points > 0) {
-        f.setPointSize(points);
-    }
-    f.setBold(bold);
-    return f;
-}
 
 QWidget* make(const ControlSpec& entry, QWidget* parent) {
     const QString caption = QString::fromUtf8(entry.caption);
@@ -193,14 +185,8 @@ QWidget* make(const ControlSpec& entry, QWidget* parent) {
     w->setProperty("tabPanelIndex", entry.tab);
     w->setProperty("tabIndex", entry.tabIndex);
     w->setGeometry(entry.left, entry.top, entry.width, entry.height);
-    w->setFont(fontOf(entry.textSize, entry.bold));
+    w->setFont(systemFont(entry.textSize, entry.bold));
     w->setEnabled(entry.enabled);
-    if (auto* b = qobject_cast<BevelButton*>(w)) {
-        b->fitCaption();
-    } else if (auto* l = qobject_cast<Label*>(w); l != nullptr && !caption.isEmpty()) {
-        // The longest list heading needs a point less than the others on a wide font.
-        fitText(l, entry.textSize, 7);
-    }
     return w;
 }
 

@@ -1,7 +1,5 @@
 #include "ui/message_window.h"
 
-#include <QApplication>
-#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -13,15 +11,7 @@
 #include "ui/controls.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
-
-namespace {
-QFont systemFont(int points, bool bold = false) {
-    QFont f = QApplication::font();
-    f.setPointSize(points);
-    f.setBold(bold);
-    return f;
-}
-}  // namespace
+#include "ui/system_font.h"
 
 messageWindow::messageWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("messageWindow"));
@@ -43,23 +33,23 @@ messageWindow::messageWindow(QWidget* parent) : QDialog(parent) {
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(128, 20, 536, 20);
     Label1->setFont(systemFont(14, true));
+    Label1->setTextFormat(Qt::PlainText);
 
-    auto* separator1 = new QFrame(this);
+    auto* separator1 = new Separator(this);
     separator1->setObjectName(QStringLiteral("Separator1"));
     separator1->setGeometry(128, 40, 64, 0);
-    separator1->setFrameShape(QFrame::HLine);
 
-    auto* separator2 = new QFrame(this);
+    auto* separator2 = new Separator(this);
     separator2->setObjectName(QStringLiteral("Separator2"));
     separator2->setGeometry(128, 44, 544, 1);
-    separator2->setFrameShape(QFrame::HLine);
-    separator2->setFrameShadow(QFrame::Sunken);
 
     TextArea1 = new QLabel(this);
     TextArea1->setObjectName(QStringLiteral("TextArea1"));
     TextArea1->setGeometry(128, 57, 536, 64);
     TextArea1->setTextFormat(Qt::PlainText);
     TextArea1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A line longer than the box wraps at a word: the box holds three lines of 14 pixels, so
+    // one of the two lines a message may have can take two.
     TextArea1->setWordWrap(true);
     TextArea1->setTextInteractionFlags(Qt::TextSelectableByMouse);
     TextArea1->setFont(systemFont(14));
@@ -82,23 +72,6 @@ messageWindow::messageWindow(QWidget* parent) : QDialog(parent) {
 void messageWindow::fill(const QString& title, const QString& text, int kind) {
     Label1->setText(title);
     TextArea1->setText(text);
-    // The text keeps its 14 points where each of its lines fits; a long line on a wide default
-    // font gets smaller type rather than being wrapped or cut off.
-    QFont f = TextArea1->font();
-    const int room = TextArea1->width();
-    const auto tooWide = [&](const QFont& font) {
-        const QFontMetrics metrics(font);
-        for (const QString& line : text.split(QLatin1Char('\n'))) {
-            if (metrics.horizontalAdvance(line) > room) {
-                return true;
-            }
-        }
-        return false;
-    };
-    while (f.pointSize() > 9 && tooWide(f)) {
-        f.setPointSize(f.pointSize() - 1);
-    }
-    TextArea1->setFont(f);
     QPixmap picture;
     if (kind == kSuccess) {
         picture = pictures::ok();

@@ -1,11 +1,10 @@
 #include "ui/preferences_window.h"
 
-#include <QApplication>
 #include <QPushButton>
 
 #include "app/app.h"
 #include "ui/controls.h"
-#include "ui/text_fit.h"
+#include "ui/system_font.h"
 
 namespace {
 preferencesWindow* theOpenWindow = nullptr;
@@ -53,12 +52,9 @@ void preferencesWindow::_CreateControls0() {
     Label1 = new Label(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(20, 20, 194, 20);
-    QFont captionFont = QApplication::font();
-    captionFont.setPointSize(12);
-    Label1->setFont(captionFont);
+    Label1->setFont(systemFont(12));
     Label1->setText(QStringLiteral("Choose MIDI receive channel:"));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    fitText(Label1, 12);
 
     gui_MIDIChannel = new PopupMenu(this);
     gui_MIDIChannel->setObjectName(QStringLiteral("gui_MIDIChannel"));

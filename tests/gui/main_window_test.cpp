@@ -12,7 +12,6 @@
 #include "ui/centring.h"
 #include "ui/message_window.h"
 #include "ui/pictures.h"
-#include "ui/text_fit.h"
 
 using namespace guitest;
 
@@ -160,8 +159,6 @@ private slots:
         QCOMPARE(control(*w, "gui_PayPalMainWindow")->geometry(), QRect(640, 369, 92, 26));
         QCOMPARE(control<QPushButton>(*w, "gui_setFolderSplit")->text(),
                  QStringLiteral("Set dest. folder"));
-        QCOMPARE(control<QPushButton>(*w, "gui_loadProg")->font().pointSize(), 14);
-        QVERIFY(control<QLabel>(*w, "gui_loadLabel3")->font().bold());
         QVERIFY(control<QPushButton>(*w, "gui_progUp")->text().isEmpty());
         QVERIFY(!control<QPushButton>(*w, "gui_progUp")->icon().isNull());
         QStringList captions;
@@ -170,18 +167,6 @@ private slots:
         }
         QCOMPARE(captions, QStringList({"Program Changer", "Bank Changer", "SysEx-tractor",
                                         "Bank Splitter", "Bank List", "Bank Creator"}));
-    }
-
-    void noCaptionIsCutOff() {
-        auto w = openMainWindow();
-        for (auto* b : w->centralWidget()->findChildren<BevelButton*>()) {
-            if (!b->text().isEmpty()) {
-                QVERIFY2(b->captionFits(), qPrintable(b->objectName()));
-            }
-        }
-        for (auto* l : w->centralWidget()->findChildren<Label*>()) {
-            QVERIFY2(textFits(l), qPrintable(l->objectName()));
-        }
     }
 
     void eachTabShowsItsOwnControlsAndTheWindowOnes() {

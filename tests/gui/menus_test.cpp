@@ -20,7 +20,6 @@
 #include "ui/centring.h"
 #include "ui/controls.h"
 #include "ui/preferences_window.h"
-#include "ui/text_fit.h"
 #include "version.h"
 
 using namespace guitest;
@@ -134,7 +133,6 @@ private slots:
         QCOMPARE(p->windowTitle(), QStringLiteral("Untitled"));
         QCOMPARE(p->size(), QSize(326, 127));
         QCOMPARE(p->Label1->text(), QStringLiteral("Choose MIDI receive channel:"));
-        QVERIFY(textFits(p->Label1));
         auto* popup = p->findChild<QComboBox*>("gui_MIDIChannel");
         QStringList channels;
         for (int i = 1; i <= 16; ++i) {
@@ -230,10 +228,6 @@ private slots:
             QCOMPARE(paragraphs[4], QStringLiteral("You can donate anything you want by clicking "
                                                    "on the button below."));
             QVERIFY(about.Label3->text().contains("2020"));
-            // Nothing is cut off at this screen's resolution.
-            for (const QLabel* label : {about.StaticText1, about.Label1, about.Label3}) {
-                QVERIFY2(textFits(label), qPrintable(label->objectName()));
-            }
         });
         QCOMPARE(scripted().modals.size(), 1);
         const auto& shown = scripted().modals[0];

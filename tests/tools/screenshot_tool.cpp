@@ -1,5 +1,6 @@
 // Writes PNG pictures of the real main window on each of its six tabs, with a few program names
-// in the lists so the stripes show, and of the message window in each of its kinds.
+// in the lists so the stripes show; of the message window in each of its kinds and with the
+// message that takes the most lines; and of the preferences and About windows.
 // scripts/screenshot runs it under Xvfb.
 
 #include <QDir>
@@ -11,8 +12,10 @@
 #include "app/my_types.h"
 #include "app/platform/desktop/guarded_application.h"
 #include "app/platform/desktop/qt_platform.h"
+#include "ui/about_window.h"
 #include "ui/main_window.h"
 #include "ui/message_window.h"
+#include "ui/preferences_window.h"
 
 namespace {
 
@@ -66,5 +69,31 @@ int main(int argc, char** argv) {
         message.show();
         save(message, QDir(out).filePath(QString::fromLatin1(kinds[i]) + ".png"));
     }
+
+    // The message that takes the most room in its text box, wrapped.
+    const Message* tallest = msg::kAll[0];
+    int tallestHeight = 0;
+    for (const Message* m : msg::kAll) {
+        messageWindow trial;
+        trial.fill(m->titleText(), m->text(), m->kind);
+        const int height = trial.TextArea1->heightForWidth(trial.TextArea1->width());
+        if (height > tallestHeight) {
+            tallest = m;
+            tallestHeight = height;
+        }
+    }
+    messageWindow wrapped;
+    wrapped.fill(tallest->titleText(), tallest->text(), tallest->kind);
+    wrapped.show();
+    save(wrapped, QDir(out).filePath(QStringLiteral("message-4-tallest.png")));
+
+    preferencesWindow* preferences = preferencesWindow::instance(&window);
+    preferences->show();
+    save(*preferences, QDir(out).filePath(QStringLiteral("preferences.png")));
+    preferences->close();
+
+    aboutWindow about;
+    about.show();
+    save(about, QDir(out).filePath(QStringLiteral("about.png")));
     return 0;
 }

@@ -58,3 +58,10 @@ QString messageOf(const Message& m);
         TestClass testObject;                        \
         return guitest::run(testObject, argc, argv); \
     }
+
+// Fails with every entry of the list of problems shown, when there is any.
+#define QVERIFY_NONE(problems)                                                  \
+    do {                                                                        \
+        const QStringList found = (problems);                                   \
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1String("; ")))); \
+    } while (false)
