@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "support/gui_test.h"
+#include "ui/about_window.h"
 #include "ui/centring.h"
 #include "ui/message_window.h"
 #include "ui/pictures.h"
@@ -94,7 +95,7 @@ class MainWindowTest : public QObject {
 private slots:
     void opensCentredWithItsTitleAndSize() {
         auto w = openMainWindow();
-        QCOMPARE(w->windowTitle(), QStringLiteral("Quorvantile ") + App::versionText());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Quorvantile " QUORVANTILE_TEST_VERSION));
         QCOMPARE(w->centralWidget()->size(), QSize(752, 415));
         QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -103,6 +104,27 @@ private slots:
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const Origin o = centredOrigin(screen.width(), screen.height(), 752, 415);
         QCOMPARE(w->pos(), QPoint(screen.x() + o.left, screen.y() + o.top));
+    }
+
+    // Every part of the version is printed, zeros included, and none is left out.
+    void titlesCarryTheWholeVersion_data() {
+        QTest::addColumn<QList<int>>("version");
+        QTest::addColumn<QString>("mainTitle");
+        QTest::addColumn<QString>("aboutTitle");
+        QTest::newRow("1.7.6") << QList<int>{1, 7, 6} << "Quorvantile 1.7.6"
+                               << "About Quorvantile 1.7.6";
+        QTest::newRow("2.0.0") << QList<int>{2, 0, 0} << "Quorvantile 2.0.0"
+                               << "About Quorvantile 2.0.0";
+        QTest::newRow("two-digit parts") << QList<int>{10, 0, 12} << "Quorvantile 10.0.12"
+                                         << "About Quorvantile 10.0.12";
+    }
+
+    void titlesCarryTheWholeVersion() {
+        QFETCH(QList<int>, version);
+        QFETCH(QString, mainTitle);
+        QFETCH(QString, aboutTitle);
+        QCOMPARE(mainWindow::titleFor(version[0], version[1], version[2]), mainTitle);
+        QCOMPARE(aboutWindow::titleFor(version[0], version[1], version[2]), aboutTitle);
     }
 
     void startsWithOnlyLoadButtonsAndTheDropListEnabled() {
