@@ -1,9 +1,4 @@
-#include <QApplication>
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
 
 #include "app/app.h"
 #include "support/dumps.h"
@@ -20,32 +15,12 @@ void showTab(mainWindow& w) {
     w.TabPanel1->setCurrentIndex(kBankCreatorTab - 1);
 }
 
-// Drops the paths on the list as a file manager would: a drag entering, then the drop.
 void drop(mainWindow& w, const QStringList& paths) {
-    showTab(w);
-    QList<QUrl> urls;
-    for (const QString& p : paths) {
-        urls << QUrl::fromLocalFile(p);
-    }
-    QMimeData mime;
-    mime.setUrls(urls);
-    QWidget* target = w.gui_listProg3->viewport();
-    const QPoint at = target->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QVERIFY(enter.isAccepted());
-    QDropEvent dropped(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &dropped);
+    QVERIFY(dropFiles(w, "gui_listProg3", paths));
 }
 
-// Clicks a row where it is drawn, as a user would.
 void clickRow(mainWindow& w, int row) {
-    showTab(w);
-    QListWidgetItem* item = w.gui_listProg3->item(row);
-    QVERIFY(item != nullptr);
-    w.gui_listProg3->scrollToItem(item);
-    QTest::mouseClick(w.gui_listProg3->viewport(), Qt::LeftButton, {},
-                      w.gui_listProg3->visualItemRect(item).center());
+    guitest::clickRow(w, "gui_listProg3", row);
 }
 
 void setDestination(mainWindow& w, const QString& path) {

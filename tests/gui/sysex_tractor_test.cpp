@@ -13,22 +13,6 @@ bool enabled(mainWindow& w, const char* name) {
     return control(w, name)->isEnabled();
 }
 
-// Double-clicks row `row` of the list, or below its last row for -1.
-void doubleClickRow(mainWindow& w, int row) {
-    auto* list = w.gui_listProg;
-    w.TabPanel1->setCurrentIndex(mainWindow::tabOf(list) - 1);
-    QPoint at;
-    if (row >= 0) {
-        list->scrollToItem(list->item(row));
-        at = list->visualItemRect(list->item(row)).center();
-    } else {
-        list->scrollToBottom();
-        const QRect last = list->visualItemRect(list->item(list->count() - 1));
-        at = QPoint(last.center().x(), last.bottom() + 5);
-    }
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-}
-
 }  // namespace
 
 class SysExTractorTest : public QObject {
@@ -42,7 +26,7 @@ class SysExTractorTest : public QObject {
     void loadAndChoose(mainWindow& w, const QString& bankPath, int row) {
         scripted().answer(FolderItem(bankPath));
         click(w, "gui_loadBankExt");
-        doubleClickRow(w, row);
+        doubleClickRow(w, "gui_listProg", row);
     }
 
     void chooseDestination(mainWindow& w, const QString& destination) {
@@ -96,7 +80,7 @@ private slots:
         QVERIFY(enabled(*w, "gui_listProg"));
         QVERIFY(!enabled(*w, "gui_saveProgExt"));
         QCOMPARE(app().rigaPatch, qint64(7));
-        doubleClickRow(*w, 2);  // still open for a real choice
+        doubleClickRow(*w, "gui_listProg", 2);  // still open for a real choice
         QCOMPARE(app().rigaPatch, qint64(2));
         QVERIFY(!enabled(*w, "gui_listProg"));
     }

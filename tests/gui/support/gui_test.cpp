@@ -1,7 +1,12 @@
 #include "support/gui_test.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QListWidget>
+#include <QMimeData>
+#include <QUrl>
 
 #include "app/app.h"
 #include "app/my_types.h"
@@ -83,6 +88,56 @@ QStringList rows(mainWindow& w, const char* listName) {
         r << list->item(i)->text();
     }
     return r;
+}
+
+bool dropFiles(mainWindow& w, const char* listName, const QStringList& paths) {
+    auto* list = control<QListWidget>(w, listName);
+    showTabOf(w, list);
+    QList<QUrl> urls;
+    for (const QString& p : paths) {
+        urls << QUrl::fromLocalFile(p);
+    }
+    QMimeData mime;
+    mime.setUrls(urls);
+    QWidget* target = list->viewport();
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) {
+        return false;
+    }
+    QDropEvent dropped(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &dropped);
+    return true;
+}
+
+namespace {
+// Where a row is drawn, scrolled into view; just below the last row for -1.
+QPoint pointOfRow(QListWidget* list, int row) {
+    if (row >= 0) {
+        QListWidgetItem* item = list->item(row);
+        if (item == nullptr) {
+            qFatal("no row %d in %s", row, qPrintable(list->objectName()));
+        }
+        list->scrollToItem(item);
+        return list->visualItemRect(item).center();
+    }
+    list->scrollToBottom();
+    const QRect last = list->visualItemRect(list->item(list->count() - 1));
+    return QPoint(last.center().x(), last.bottom() + 5);
+}
+}  // namespace
+
+void clickRow(mainWindow& w, const char* listName, int row) {
+    auto* list = control<QListWidget>(w, listName);
+    showTabOf(w, list);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, pointOfRow(list, row));
+}
+
+void doubleClickRow(mainWindow& w, const char* listName, int row) {
+    auto* list = control<QListWidget>(w, listName);
+    showTabOf(w, list);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, pointOfRow(list, row));
 }
 
 QString lastMessage() {

@@ -39,6 +39,14 @@ void pressKey(mainWindow& w, const char* name, Qt::Key key);
 // The rows a list shows.
 QStringList rows(mainWindow& w, const char* listName);
 
+// Drops the files on a list as a file manager would: a drag entering, then the drop. False when
+// the list did not take the drag.
+bool dropFiles(mainWindow& w, const char* listName, const QStringList& paths);
+// Clicks a row where it is drawn, as a user would.
+void clickRow(mainWindow& w, const char* listName, int row);
+// Double-clicks a row where it is drawn, or just below the last row for -1.
+void doubleClickRow(mainWindow& w, const char* listName, int row);
+
 // The last message shown, as "title|text|kind".
 QString lastMessage();
 QString messageOf(const Message& m);
