@@ -314,6 +314,30 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old"});
     }
 
+    // The old file stays whole when it cannot be replaced, and the listing stays for a retry.
+    void anXlsFileThatCannotBeReplacedIsKept() {
+        QTemporaryDir dir;
+        QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFileDevice::ReadOther |
+                                              QFileDevice::ExeOther);
+        const QString locked = dir.filePath("locked");
+        QVERIFY(QDir().mkdir(locked));
+        const QString old = fixtures::writeFile(QDir(locked).filePath("listing.xls"), "old");
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                          QFileDevice::ReadOther | QFileDevice::ExeOther);
+        auto w = openMainWindow();
+        showListedBank(*w, programNames(4));
+        {
+            fixtures::Unprivileged asUser;
+            exportTo(*w, "xls", old);
+        }
+        QFile::setPermissions(locked, QFile::permissions(locked) | QFileDevice::WriteOwner);
+        QCOMPARE(lastMessage(), messageOf(msg::kCannotEraseXls));
+        QCOMPARE(fixtures::readFile(old), QByteArray("old"));
+        QCOMPARE(QDir(locked).entryList(QDir::Files | QDir::Hidden), QStringList{"listing.xls"});
+        QVERIFY(scripted().launched.isEmpty());
+        QVERIFY(listingShown(*w, 4));
+    }
+
     void unwritableFolderReportsAndKeepsTheListing_data() { addFormatRows(); }
     void unwritableFolderReportsAndKeepsTheListing() {
         QFETCH(QString, format);
