@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -271,21 +272,27 @@ private slots:
         QCOMPARE(app().rigaPatch, 3);
     }
 
+    // Each kind shows the picture of its own file; any other kind shows none.
     void messageKindsShowTheirPicture_data() {
         QTest::addColumn<int>("kind");
-        QTest::addColumn<bool>("picture");
-        QTest::newRow("none 0") << 0 << false;
-        QTest::newRow("success") << 1 << true;
-        QTest::newRow("warning") << 2 << true;
-        QTest::newRow("error") << 3 << true;
-        QTest::newRow("none 4") << 4 << false;
+        QTest::addColumn<QString>("pictureFile");  // empty: no picture
+        QTest::newRow("none 0") << 0 << "";
+        QTest::newRow("success") << 1 << "ok.png";
+        QTest::newRow("warning") << 2 << "dialog-warning.png";
+        QTest::newRow("error") << 3 << "dialog-error.png";
+        QTest::newRow("none 4") << 4 << "";
     }
 
     void messageKindsShowTheirPicture() {
         QFETCH(int, kind);
-        QFETCH(bool, picture);
+        QFETCH(QString, pictureFile);
         auto w = openMainWindow();
+        QImage shownPicture;
+        scripted().onModal = [&shownPicture](QDialog& window) {
+            shownPicture = window.findChild<Canvas*>("gui_msgPicture")->backdrop().toImage();
+        };
         w->showMessage("Title", "first" + endOfLine() + "second", kind);
+        scripted().onModal = nullptr;
         QCOMPARE(scripted().modals.size(), 1);
         const auto& m = scripted().modals.constFirst();
         QCOMPARE(m.className, QStringLiteral("messageWindow"));
@@ -293,7 +300,13 @@ private slots:
         QCOMPARE(m.title, QStringLiteral("Title"));
         QCOMPARE(m.text, QStringLiteral("first\nsecond"));
         QCOMPARE(m.kind, kind);
-        QCOMPARE(m.pictureShown, picture);
+        QCOMPARE(m.pictureShown, !pictureFile.isEmpty());
+        if (!pictureFile.isEmpty()) {
+            const QImage expected(":/pictures/" + pictureFile);
+            QVERIFY(!expected.isNull());
+            QCOMPARE(shownPicture.convertToFormat(QImage::Format_ARGB32),
+                     expected.convertToFormat(QImage::Format_ARGB32));
+        }
     }
 
     void messageAfterAnErrorShowsNoStalePicture() {
