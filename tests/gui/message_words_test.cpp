@@ -85,7 +85,7 @@ void bankListed(const Stage& s) {
 }
 
 void creatorReady(const Stage& s) {
-    QVERIFY(dropFiles(s.w, "gui_listProg3", s.programs(2)));
+    dropFiles(s.w, "gui_listProg3", s.programs(2));
     s.choose("gui_saveCreatedBank", s.path("out.syx"));
 }
 
@@ -225,7 +225,7 @@ const Words kWords[] = {
     {"SysEx-tractor", "row clicked in the Bank Creator's list beyond the bank",
      [](const Stage& s) {
          tractorReady(s);
-         QVERIFY(dropFiles(s.w, "gui_listProg3", s.programs(5)));
+         dropFiles(s.w, "gui_listProg3", s.programs(5));
          clickRow(s.w, "gui_listProg3", 4);
          click(s.w, "gui_performProgExtract");
      },
@@ -342,12 +342,12 @@ const Words kWords[] = {
     // Bank Creator
     {"Bank Creator", "a folder dropped first",
      [](const Stage& s) {
-         QVERIFY(dropFiles(s.w, "gui_listProg3", {s.folder("sub"), s.programs(1)[0]}));
+         dropFiles(s.w, "gui_listProg3", {s.folder("sub"), s.programs(1)[0]});
      },
      "Error", "Sorry, you can't drop folders.", nullptr, 3},
     {"Bank Creator", "a bank dropped",
      [](const Stage& s) {
-         QVERIFY(dropFiles(s.w, "gui_listProg3", {s.file("bank.syx", fixtures::bank(2))}));
+         dropFiles(s.w, "gui_listProg3", {s.file("bank.syx", fixtures::bank(2))});
      },
      "Error", "Sorry, you've added a bank and not a program", nullptr, 3},
     {"Bank Creator", "a bank added with +",
@@ -355,23 +355,23 @@ const Words kWords[] = {
      "Error", "Sorry, you've added a bank and not a program", nullptr, 3},
     {"Bank Creator", "a 5-byte file dropped",
      [](const Stage& s) {
-         QVERIFY(dropFiles(s.w, "gui_listProg3", {s.file("short.syx", fixtures::headed(5))}));
+         dropFiles(s.w, "gui_listProg3", {s.file("short.syx", fixtures::headed(5))});
      },
      "Error", "Sorry, the file is too short and it's not a valid SysEx file", nullptr, 3},
     {"Bank Creator", "a program of 292 bytes dropped",
      [](const Stage& s) {
-         QVERIFY(dropFiles(s.w, "gui_listProg3", {s.file("fat.syx", fixtures::headed(292))}));
+         dropFiles(s.w, "gui_listProg3", {s.file("fat.syx", fixtures::headed(292))});
      },
      "Error", "The program you've added has more SysEx messages than expected.",
      "I suggest you to re-save it using the Program Changer tool.", 2},
     {"Bank Creator", "a drop of 129 programs",
-     [](const Stage& s) { QVERIFY(dropFiles(s.w, "gui_listProg3", s.programs(129))); }, "Error",
+     [](const Stage& s) { dropFiles(s.w, "gui_listProg3", s.programs(129)); }, "Error",
      "Too many files in the destination bank!", nullptr, 3},
     {"Bank Creator", "+ on a full list",
      [](const Stage& s) {
          QStringList paths = s.programs(129);
          const QString last = paths.takeLast();
-         QVERIFY(dropFiles(s.w, "gui_listProg3", paths));
+         dropFiles(s.w, "gui_listProg3", paths);
          s.choose("gui_progAdd", last);
      },
      "Error", "Too many files in the destination bank!", nullptr, 3},
@@ -379,7 +379,7 @@ const Words kWords[] = {
      "Operation aborted", "You haven't selected anything.", nullptr, 2},
     {"Bank Creator", "Go! after the last program was removed",
      [](const Stage& s) {
-         QVERIFY(dropFiles(s.w, "gui_listProg3", s.programs(1)));
+         dropFiles(s.w, "gui_listProg3", s.programs(1));
          s.choose("gui_saveCreatedBank", s.path("out.syx"));
          clickRow(s.w, "gui_listProg3", 0);
          click(s.w, "gui_progRemove");

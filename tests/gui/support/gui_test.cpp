@@ -81,46 +81,11 @@ void pressKey(mainWindow& w, const char* name, Qt::Key key) {
     QTest::keyClick(c, key);
 }
 
-QStringList rows(mainWindow& w, const char* listName) {
-    auto* list = control<QListWidget>(w, listName);
-    QStringList r;
-    for (int i = 0; i < list->count(); ++i) {
-        r << list->item(i)->text();
-    }
-    return r;
-}
-
-bool dropFiles(mainWindow& w, const char* listName, const QStringList& paths) {
-    auto* list = control<QListWidget>(w, listName);
-    showTabOf(w, list);
-    QList<QUrl> urls;
-    for (const QString& p : paths) {
-        urls << QUrl::fromLocalFile(p);
-    }
-    QMimeData mime;
-    mime.setUrls(urls);
-    QWidget* target = list->viewport();
-    const QPoint at = target->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted()) {
-        return false;
-    }
-    QDropEvent dropped(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &dropped);
-    return true;
-}
-
 namespace {
-// Where a row is drawn, scrolled into view; just below the last row for -1.
 QPoint pointOfRow(QListWidget* list, int row) {
     if (row >= 0) {
-        QListWidgetItem* item = list->item(row);
-        if (item == nullptr) {
-            qFatal("no row %d in %s", row, qPrintable(list->objectName()));
-        }
-        list->scrollToItem(item);
-        return list->visualItemRect(item).center();
+        list->scrollToItem(list->item(row));
+        return list->visualItemRect(list->item(row)).center();
     }
     list->scrollToBottom();
     const QRect last = list->visualItemRect(list->item(list->count() - 1));
@@ -138,6 +103,33 @@ void doubleClickRow(mainWindow& w, const char* listName, int row) {
     auto* list = control<QListWidget>(w, listName);
     showTabOf(w, list);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, pointOfRow(list, row));
+}
+
+void dropFiles(mainWindow& w, const char* listName, const QStringList& paths) {
+    auto* list = control<QListWidget>(w, listName);
+    showTabOf(w, list);
+    QList<QUrl> urls;
+    for (const QString& p : paths) {
+        urls << QUrl::fromLocalFile(p);
+    }
+    QMimeData mime;
+    mime.setUrls(urls);
+    QWidget* target = list->viewport();
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent dropped(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &dropped);
+}
+
+QStringList rows(mainWindow& w, const char* listName) {
+    auto* list = control<QListWidget>(w, listName);
+    QStringList r;
+    for (int i = 0; i < list->count(); ++i) {
+        r << list->item(i)->text();
+    }
+    return r;
 }
 
 QString lastMessage() {

@@ -36,16 +36,15 @@ void click(mainWindow& w, const char* name);
 void typeInto(mainWindow& w, const char* name, const QString& text);
 void pressKey(mainWindow& w, const char* name, Qt::Key key);
 
+// Clicks or double-clicks a row of a list where it is drawn, as a user would; row -1 is a point
+// just below the last row.
+void clickRow(mainWindow& w, const char* listName, int row);
+void doubleClickRow(mainWindow& w, const char* listName, int row);
+// Drops files on a list as a file manager would: a drag entering, then the drop.
+void dropFiles(mainWindow& w, const char* listName, const QStringList& paths);
+
 // The rows a list shows.
 QStringList rows(mainWindow& w, const char* listName);
-
-// Drops the files on a list as a file manager would: a drag entering, then the drop. False when
-// the list did not take the drag.
-bool dropFiles(mainWindow& w, const char* listName, const QStringList& paths);
-// Clicks a row where it is drawn, as a user would.
-void clickRow(mainWindow& w, const char* listName, int row);
-// Double-clicks a row where it is drawn, or just below the last row for -1.
-void doubleClickRow(mainWindow& w, const char* listName, int row);
 
 // The last message shown, as "title|text|kind".
 QString lastMessage();
