@@ -12,8 +12,12 @@ int App::BugVersion() {
     return quorvantile::build::kBugVersion;
 }
 
+QString App::versionText(int major, int minor, int bug) {
+    return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(bug);
+}
+
 QString App::versionText() {
-    return QStringLiteral("%1.%2.%3").arg(MajorVersion()).arg(MinorVersion()).arg(BugVersion());
+    return versionText(MajorVersion(), MinorVersion(), BugVersion());
 }
 
 App& app() {

@@ -32,7 +32,9 @@ public:
     static int MajorVersion();
     static int MinorVersion();
     static int BugVersion();
-    // "1.7.6": the three parts joined by ".".
+    // The version's three parts in decimal joined by ".", zeros included: "1.7.6", "2.0.0".
+    static QString versionText(int major, int minor, int bug);
+    // The program's own version so written.
     static QString versionText();
 };
 

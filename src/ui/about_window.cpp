@@ -222,7 +222,11 @@ void aboutWindow::Event_Open() {
         const Origin o = centredOrigin(s.width(), s.height(), kWidth, kHeight);
         move(s.x() + o.left, s.y() + o.top);
     }
-    setWindowTitle(QStringLiteral("About Quorvantile ") + App::versionText());
+    setWindowTitle(titleFor(App::MajorVersion(), App::MinorVersion(), App::BugVersion()));
+}
+
+QString aboutWindow::titleFor(int major, int minor, int bug) {
+    return QStringLiteral("About Quorvantile ") + App::versionText(major, minor, bug);
 }
 
 bool aboutWindow::Canvas1_MouseDown(Canvas*, int, int) {

@@ -22,6 +22,8 @@ public:
     static QString description();
     static QString changeLog();
     static QString notice();
+    // The window's title for a version: "About Quorvantile", a blank and the version.
+    static QString titleFor(int major, int minor, int bug);
 
     Canvas* Canvas1 = nullptr;
     Label* StaticText1 = nullptr;

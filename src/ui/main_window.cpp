@@ -61,6 +61,10 @@ mainWindow* mainWindow::openInstance() {
     return theOpenWindow;
 }
 
+QString mainWindow::titleFor(int major, int minor, int bug) {
+    return QStringLiteral("Quorvantile ") + App::versionText(major, minor, bug);
+}
+
 void mainWindow::Layout() {
     auto* backdrop = new Backdrop(this);
     backdrop->setPicture(pictures::qvBackdrop());
@@ -97,7 +101,7 @@ void mainWindow::Event_Open() {
         const Origin o = centredOrigin(s.width(), s.height(), kContentWidth, kContentHeight);
         move(s.x() + o.left, s.y() + o.top);
     }
-    setWindowTitle(QStringLiteral("Quorvantile ") + App::versionText());
+    setWindowTitle(titleFor(App::MajorVersion(), App::MinorVersion(), App::BugVersion()));
     GUI_reset();
     // Each bank pop-up then offers "A" to "H" at rows 0 to 7: a row's index is its bank byte.
     for (PopupMenu* menu : {gui_saveBank, gui_saveBank1, gui_saveBank2}) {

@@ -23,6 +23,8 @@ public:
 
     // The open main window, or nullptr.
     static mainWindow* openInstance();
+    // The window's title for a version: the product name, a blank and the version.
+    static QString titleFor(int major, int minor, int bug);
 
     // The controls, each under its own name (also its objectName).
     TabPanel* TabPanel1 = nullptr;

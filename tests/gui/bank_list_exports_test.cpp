@@ -161,6 +161,66 @@ private slots:
                  QStringList{QFileInfo(path).fileName()});
     }
 
+    // The page as a whole, byte for byte: its fixed lines, one block of three lines per program
+    // and the closing line, each ended by a line feed.
+    void htmlPageIsWrittenWhole() {
+        QTemporaryDir dir;
+        auto w = openMainWindow();
+        showListedBank(*w, {"Warm Pad", "Bass"});
+        exportTo(*w, "html", dir.filePath("listing.html"));
+        QCOMPARE(lastMessage(), messageOf(msg::kExportedHtml));
+        const QByteArray page =
+            "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" "
+            "\"http://www.w3.org/TR/html4/strict.dtd\">\n"
+            "<HTML><HEAD><meta http-equiv=\"Content-Type\" "
+            "content=\"text/html;charset=UTF-8\"><TITLE>Resoconto</TITLE>\n"
+            "<style> th {font-size:large;} #td_spec { border-bottom:1px dashed grey;height:25px;"
+            "font-size:large;font-style: italic;} #td_spec_alt { border-bottom:1px dashed grey;"
+            "height:25px;font-size:large;}#tr_spec { padding-top:15px; padding-bottom:15px} th "
+            "{text-align: left;}</style>\n"
+            "</HEAD><BODY style=\"font-family:Arial; font-size:80%; \">\n"
+            "<H3>Bank Listing</h3>\n"
+            "<hr>\n"
+            "<table style=\"border: 1px solid #cccccc;\">\n"
+            " <tr><th>Number</th><th>Name</th></tr>\n"
+            "<tr>\n"
+            "<td id =\"td_spec\" width=\"50px\">1</td>\n"
+            "<td id =\"td_spec_alt\" width=\"200px\">Warm Pad</td></tr>\n"
+            "<tr>\n"
+            "<td id =\"td_spec\" width=\"50px\">2</td>\n"
+            "<td id =\"td_spec_alt\" width=\"200px\">Bass</td></tr>\n"
+            "</table></BODY></HTML> \n";
+        QCOMPARE(fixtures::readFile(dir.filePath("listing.html")), page);
+    }
+
+    // After a full bank, a bank of three: the names the first load left beyond the third entry
+    // must not reach the files.
+    void exportsOnlyTheLoadedBankAfterALargerOne_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("lineCount");
+        QTest::newRow("csv") << "csv" << 3;
+        QTest::newRow("html") << "html" << 18;
+    }
+
+    void exportsOnlyTheLoadedBankAfterALargerOne() {
+        QFETCH(QString, format);
+        QFETCH(int, lineCount);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("listing");
+        auto w = openMainWindow();
+        showListedBank(*w, programNames(128));
+        showListedBank(*w, {"Alpha", "Beta", "Gamma"});
+        QCOMPARE(app().nomiPatch[3], QByteArray("Prog 4"));  // left by the first load
+        exportTo(*w, format, path);
+        QCOMPARE(lastMessage(), messageOf(formatOf(format).success));
+        const QByteArray written = fixtures::readFile(path);
+        QCOMPARE(lines(written).size(), lineCount);
+        QVERIFY2(!written.contains("Prog"), written.constData());
+        for (const char* name : {"Alpha", "Beta", "Gamma"}) {
+            QVERIFY2(written.contains(name), name);
+        }
+    }
+
     // Names are bytes from a dump file: each format must keep them one cell and harmless.
     void writesEachNameAsOneSafeCell_data() {
         QTest::addColumn<QByteArray>("name");
@@ -252,6 +312,30 @@ private slots:
         QVERIFY(!written.contains("old listing"));
         QVERIFY(written.contains("Prog 2"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old"});
+    }
+
+    // The old file stays whole when it cannot be replaced, and the listing stays for a retry.
+    void anXlsFileThatCannotBeReplacedIsKept() {
+        QTemporaryDir dir;
+        QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFileDevice::ReadOther |
+                                              QFileDevice::ExeOther);
+        const QString locked = dir.filePath("locked");
+        QVERIFY(QDir().mkdir(locked));
+        const QString old = fixtures::writeFile(QDir(locked).filePath("listing.xls"), "old");
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                          QFileDevice::ReadOther | QFileDevice::ExeOther);
+        auto w = openMainWindow();
+        showListedBank(*w, programNames(4));
+        {
+            fixtures::Unprivileged asUser;
+            exportTo(*w, "xls", old);
+        }
+        QFile::setPermissions(locked, QFile::permissions(locked) | QFileDevice::WriteOwner);
+        QCOMPARE(lastMessage(), messageOf(msg::kCannotEraseXls));
+        QCOMPARE(fixtures::readFile(old), QByteArray("old"));
+        QCOMPARE(QDir(locked).entryList(QDir::Files | QDir::Hidden), QStringList{"listing.xls"});
+        QVERIFY(scripted().launched.isEmpty());
+        QVERIFY(listingShown(*w, 4));
     }
 
     void unwritableFolderReportsAndKeepsTheListing_data() { addFormatRows(); }

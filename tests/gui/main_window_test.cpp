@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -9,6 +10,7 @@
 
 #include "app/app.h"
 #include "support/gui_test.h"
+#include "ui/about_window.h"
 #include "ui/centring.h"
 #include "ui/message_window.h"
 #include "ui/pictures.h"
@@ -93,7 +95,7 @@ class MainWindowTest : public QObject {
 private slots:
     void opensCentredWithItsTitleAndSize() {
         auto w = openMainWindow();
-        QCOMPARE(w->windowTitle(), QStringLiteral("Quorvantile ") + App::versionText());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Quorvantile " QUORVANTILE_TEST_VERSION));
         QCOMPARE(w->centralWidget()->size(), QSize(752, 415));
         QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -102,6 +104,27 @@ private slots:
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const Origin o = centredOrigin(screen.width(), screen.height(), 752, 415);
         QCOMPARE(w->pos(), QPoint(screen.x() + o.left, screen.y() + o.top));
+    }
+
+    // Every part of the version is printed, zeros included, and none is left out.
+    void titlesCarryTheWholeVersion_data() {
+        QTest::addColumn<QList<int>>("version");
+        QTest::addColumn<QString>("mainTitle");
+        QTest::addColumn<QString>("aboutTitle");
+        QTest::newRow("1.7.6") << QList<int>{1, 7, 6} << "Quorvantile 1.7.6"
+                               << "About Quorvantile 1.7.6";
+        QTest::newRow("2.0.0") << QList<int>{2, 0, 0} << "Quorvantile 2.0.0"
+                               << "About Quorvantile 2.0.0";
+        QTest::newRow("two-digit parts") << QList<int>{10, 0, 12} << "Quorvantile 10.0.12"
+                                         << "About Quorvantile 10.0.12";
+    }
+
+    void titlesCarryTheWholeVersion() {
+        QFETCH(QList<int>, version);
+        QFETCH(QString, mainTitle);
+        QFETCH(QString, aboutTitle);
+        QCOMPARE(mainWindow::titleFor(version[0], version[1], version[2]), mainTitle);
+        QCOMPARE(aboutWindow::titleFor(version[0], version[1], version[2]), aboutTitle);
     }
 
     void startsWithOnlyLoadButtonsAndTheDropListEnabled() {
@@ -234,21 +257,27 @@ private slots:
         QCOMPARE(app().rigaPatch, 3);
     }
 
+    // Each kind shows the picture of its own file; any other kind shows none.
     void messageKindsShowTheirPicture_data() {
         QTest::addColumn<int>("kind");
-        QTest::addColumn<bool>("picture");
-        QTest::newRow("none 0") << 0 << false;
-        QTest::newRow("success") << 1 << true;
-        QTest::newRow("warning") << 2 << true;
-        QTest::newRow("error") << 3 << true;
-        QTest::newRow("none 4") << 4 << false;
+        QTest::addColumn<QString>("pictureFile");  // empty: no picture
+        QTest::newRow("none 0") << 0 << "";
+        QTest::newRow("success") << 1 << "ok.png";
+        QTest::newRow("warning") << 2 << "dialog-warning.png";
+        QTest::newRow("error") << 3 << "dialog-error.png";
+        QTest::newRow("none 4") << 4 << "";
     }
 
     void messageKindsShowTheirPicture() {
         QFETCH(int, kind);
-        QFETCH(bool, picture);
+        QFETCH(QString, pictureFile);
         auto w = openMainWindow();
+        QImage shownPicture;
+        scripted().onModal = [&shownPicture](QDialog& window) {
+            shownPicture = window.findChild<Canvas*>("gui_msgPicture")->backdrop().toImage();
+        };
         w->showMessage("Title", "first" + endOfLine() + "second", kind);
+        scripted().onModal = nullptr;
         QCOMPARE(scripted().modals.size(), 1);
         const auto& m = scripted().modals.constFirst();
         QCOMPARE(m.className, QStringLiteral("messageWindow"));
@@ -256,7 +285,13 @@ private slots:
         QCOMPARE(m.title, QStringLiteral("Title"));
         QCOMPARE(m.text, QStringLiteral("first\nsecond"));
         QCOMPARE(m.kind, kind);
-        QCOMPARE(m.pictureShown, picture);
+        QCOMPARE(m.pictureShown, !pictureFile.isEmpty());
+        if (!pictureFile.isEmpty()) {
+            const QImage expected(":/pictures/" + pictureFile);
+            QVERIFY(!expected.isNull());
+            QCOMPARE(shownPicture.convertToFormat(QImage::Format_ARGB32),
+                     expected.convertToFormat(QImage::Format_ARGB32));
+        }
     }
 
     void messageAfterAnErrorShowsNoStalePicture() {

@@ -231,7 +231,7 @@ private slots:
         });
         QCOMPARE(scripted().modals.size(), 1);
         const auto& shown = scripted().modals[0];
-        QCOMPARE(shown.windowTitle, QStringLiteral("About Quorvantile ") + App::versionText());
+        QCOMPARE(shown.windowTitle, QStringLiteral("About Quorvantile " QUORVANTILE_TEST_VERSION));
         QCOMPARE(shown.title, QStringLiteral("USE IT AT YOUR OWN RISK!"));
 
         const QStringList lines = shown.text.split('\n');

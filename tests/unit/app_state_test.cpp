@@ -23,10 +23,7 @@ TEST(AppState, StartsWithTheInitialValues) {
     }
     EXPECT_EQ(fresh.CanaleMIDI, 1);
     EXPECT_TRUE(fresh.percorsiProg.isEmpty());
-    EXPECT_EQ(App::versionText(), QStringLiteral("%1.%2.%3")
-                                      .arg(App::MajorVersion())
-                                      .arg(App::MinorVersion())
-                                      .arg(App::BugVersion()));
+    EXPECT_EQ(App::versionText(), QStringLiteral(QUORVANTILE_TEST_VERSION));
 }
 
 TEST(SysExType, NameExtensionAndBothLetterCases) {

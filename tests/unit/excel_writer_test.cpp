@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 
-#include "app/messages.h"
 #include "app/platform/binary_stream.h"
 #include "app/platform/exceptions.h"
 #include "app/platform/platform.h"
@@ -138,7 +137,8 @@ TEST(ExcelWriter, LongestTextFillsTheLengthFieldAndLongerIsCut) {
 TEST(ExcelWriter, WithoutAStreamSaysSoOnceAndWritesNothing) {
     MsgBoxRecorder recorder;
     ExcelWriter writer(nullptr);
-    EXPECT_EQ(recorder.shown, QStringList{QString::fromLatin1(msg::kExcelWriterNeedsStream)});
+    EXPECT_EQ(recorder.shown,
+              QStringList{"ExcelWriter: Constructor requires valid BinaryStream as parameter"});
     EXPECT_THROW(writer.BeginWrite(), NilObjectException);
     EXPECT_THROW(writer.WriteCell(0, 0, "x"), NilObjectException);
     EXPECT_THROW(writer.WriteCell(0, 0), NilObjectException);

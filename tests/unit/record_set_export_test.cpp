@@ -149,6 +149,29 @@ TEST_F(RecordSetExport, FollowsTheCallersColumnsAndAddsTheMissingFields) {
               ExcelWriterColumn::kUnknown);
 }
 
+// The caller's dictionary is used, yet under one field's name it holds something else: that
+// field gets a default column in its place instead of failing the header or the records.
+TEST_F(RecordSetExport, AValueOfAnotherTypeUnderAFieldsNameBecomesADefaultColumn) {
+    exec("CREATE TABLE t (price TEXT, item TEXT)");
+    exec("INSERT INTO t VALUES ('3', '12'), ('2.5', 'b')");
+    Dictionary columns;
+    ExcelWriterColumn price;
+    price.type = ExcelWriterColumn::kFloat;
+    columns.setValue("price", price);
+    columns.setValue("item", QStringLiteral("a note, not a column"));
+    RecordSet rs = records("SELECT price, item FROM t ORDER BY rowid");
+    EXPECT_NO_THROW(writer_.ProcessRecordSet(&rs, &columns, true, 10));
+    // No scan runs for a caller's dictionary: the replaced column stays unknown, so its "12" is
+    // a text while the caller's price column gives numbers.
+    EXPECT_EQ(written(), QStringList({"L 0,0 price", "L 0,1 item", "N 1,0 3", "L 1,1 12",
+                                      "N 2,0 2.5", "L 2,1 b"}));
+    ASSERT_EQ(columns.Count(), 2);
+    const auto* replaced = std::any_cast<ExcelWriterColumn>(&columns.Value("item"));
+    ASSERT_NE(replaced, nullptr);
+    EXPECT_EQ(replaced->type, ExcelWriterColumn::kUnknown);
+    EXPECT_TRUE(replaced->name.isEmpty());
+}
+
 TEST_F(RecordSetExport, ADictionaryNotStartingWithAColumnIsIgnoredAndLeftAlone) {
     exec("CREATE TABLE t (id, title)");
     exec("INSERT INTO t VALUES (7, 'x')");

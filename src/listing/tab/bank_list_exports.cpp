@@ -76,12 +76,14 @@ void mainWindow::gui_createXLS_Action(BevelButton*) {
         return;
     }
     // An existing file is replaced in one step once the new one is complete; there is no
-    // separate erase that could fail half-way.
+    // separate erase that could fail half-way. When the step fails the old file is still there,
+    // and the user learns that it is the old file that could not be replaced.
+    const bool replacing = f.Exists();
     const QStringList names = listedNames(*gui_listProg2);
     const WriteResult written =
         writeFileAtomically(f, [&names](QIODevice& out) { return listing::writeXls(out, names); });
     if (!written.ok()) {
-        showMessage(msg::kCannotCreateXls);
+        showMessage(replacing ? msg::kCannotEraseXls : msg::kCannotCreateXls);
         return;
     }
     showMessage(msg::kExportedXls);
