@@ -63,21 +63,10 @@ void mainWindow::gui_saveBanco_Action(BevelButton*) {
 
 void mainWindow::gui_performBankChange_Action(BevelButton*) {
     const FolderItem destination = app().bancoInScrittura;
-    if (!bankChangerFiles_.heldIn(app().bancoInLettura, destination)) {
-        showMessage(msg::kChangedOnAnotherTab);
-        GUI_reset();
-        return;
-    }
-    if (destination.isNil()) {
-        showMessage(msg::kCannotWrite);
-        GUI_reset();
-        return;
-    }
     QByteArray out;
-    const SourceCheck source = rereadSource(bankChangerFiles_, out);
-    if (source != SourceCheck::Unchanged) {
-        showMessage(source == SourceCheck::Changed ? msg::kSourceChangedSinceLoad
-                                                   : msg::kCannotWrite);
+    if (const Message* refusal = checkBeforeGo(bankChangerFiles_, app().bancoInLettura, destination,
+                                               msg::kCannotWrite, msg::kCannotWrite, out)) {
+        showMessage(*refusal);
         GUI_reset();
         return;
     }

@@ -52,19 +52,11 @@ void mainWindow::gui_setFolderSplit_Action(BevelButton*) {
 void mainWindow::gui_performBankSplit_Action(BevelButton*) {
     App& a = app();
     const FolderItem folder = a.directoryInScrittura;
-    if (!bankSplitterFiles_.heldIn(a.bancoInLettura, folder)) {
-        showMessage(msg::kChangedOnAnotherTab);
-        GUI_reset();
-        return;
-    }
-    if (folder.isNil()) {
-        showMessage(msg::kCannotWritePeriod);
-        GUI_reset();
-        return;
-    }
     QByteArray bank;
-    if (rereadSource(bankSplitterFiles_, bank) != SourceCheck::Unchanged) {
-        showMessage(msg::kSourceChangedSinceLoad);
+    if (const Message* refusal =
+            checkBeforeGo(bankSplitterFiles_, a.bancoInLettura, folder, msg::kCannotWritePeriod,
+                          msg::kSourceChangedSinceLoad, bank)) {
+        showMessage(*refusal);
         GUI_reset();
         return;
     }

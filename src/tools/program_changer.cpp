@@ -124,13 +124,11 @@ bool mainWindow::gui_saveNumber_KeyDown(TextField*, const QString& key) {
 
 void mainWindow::gui_performProgChange_Action(BevelButton*) {
     const FolderItem destination = app().fileInScrittura;
-    if (!programChangerFiles_.heldIn(app().fileInLettura, destination)) {
-        showMessage(msg::kChangedOnAnotherTab);
-        GUI_reset();
-        return;
-    }
-    if (destination.isNil()) {
-        showMessage(msg::kCannotWrite);
+    QByteArray out;
+    if (const Message* refusal =
+            checkBeforeGo(programChangerFiles_, app().fileInLettura, destination, msg::kCannotWrite,
+                          msg::kCannotWrite, out)) {
+        showMessage(*refusal);
         GUI_reset();
         return;
     }
@@ -143,14 +141,6 @@ void mainWindow::gui_performProgChange_Action(BevelButton*) {
         return;
     }
 
-    QByteArray out;
-    const SourceCheck source = rereadSource(programChangerFiles_, out);
-    if (source != SourceCheck::Unchanged) {
-        showMessage(source == SourceCheck::Changed ? msg::kSourceChangedSinceLoad
-                                                   : msg::kCannotWrite);
-        GUI_reset();
-        return;
-    }
     sysex::rewriteProgram(
         {reinterpret_cast<std::uint8_t*>(out.data()), static_cast<std::size_t>(out.size())},
         app().CanaleMIDI, gui_saveBank->currentIndex(), static_cast<int>(number));

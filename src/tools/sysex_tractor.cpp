@@ -52,22 +52,22 @@ void mainWindow::gui_performProgExtract_Action(BevelButton*) {
     const TabFiles& files = sysexTractorFiles_;
     // The row and the destination may come from the Bank Creator, which shares them.
     const qint64 r = a.rigaPatch;
-    if (!files.heldIn(a.bancoInLettura, a.bancoInScrittura) || r != files.row || r < 0 ||
-        r >= piecesOf(files)) {
+    if (r != files.row || r < 0 || r >= piecesOf(files)) {
         showMessage(msg::kChangedOnAnotherTab);
         GUI_reset();
         return;
     }
-    if (a.bancoInScrittura.isNil()) {
-        showMessage(msg::kCannotWrite);
+    QByteArray bank;
+    if (const Message* refusal =
+            checkBeforeGo(files, a.bancoInLettura, a.bancoInScrittura, msg::kCannotWrite,
+                          msg::kSourceChangedSinceLoad, bank)) {
+        showMessage(*refusal);
         GUI_reset();
         return;
     }
-    QByteArray bank;
     const qint64 start = a.offset_start[static_cast<std::size_t>(r)];
     const qint64 end = a.offset_end[static_cast<std::size_t>(r)];
-    if (rereadSource(files, bank) != SourceCheck::Unchanged || start < 0 || end < start ||
-        end > bank.size()) {
+    if (start < 0 || end < start || end > bank.size()) {
         showMessage(msg::kSourceChangedSinceLoad);
         GUI_reset();
         return;

@@ -2,21 +2,26 @@
 
 #include "app/platform/file_io.h"
 
-SourceCheck rereadSource(const TabFiles& files, QByteArray& bytes) {
+const Message* checkBeforeGo(const TabFiles& files, const FolderItem& sharedSource,
+                             const FolderItem& sharedDestination, const Message& noDestination,
+                             const Message& unreadable, QByteArray& bytes) {
+    if (!files.heldIn(sharedSource, sharedDestination)) {
+        return &msg::kChangedOnAnotherTab;
+    }
+    if (sharedDestination.isNil()) {
+        return &noDestination;
+    }
     if (files.source.isNil()) {
-        return SourceCheck::Unreadable;
+        return &unreadable;
     }
     // A file that grew is refused before it is read: it is not what was loaded.
     const ReadResult r = readWholeFile(files.source, files.loaded.size());
-    if (r.tooLarge) {
-        return SourceCheck::Changed;
+    if (r.tooLarge || (r.ok() && r.bytes != files.loaded)) {
+        return &msg::kSourceChangedSinceLoad;
     }
     if (!r.ok()) {
-        return SourceCheck::Unreadable;
-    }
-    if (r.bytes != files.loaded) {
-        return SourceCheck::Changed;
+        return &unreadable;
     }
     bytes = r.bytes;
-    return SourceCheck::Unchanged;
+    return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include "app/messages.h"
 #include "app/platform/folder_item.h"
 
 // What one tab loaded and chose, as its labels show it.
@@ -23,8 +24,10 @@ struct TabFiles {
     }
 };
 
-enum class SourceCheck { Unchanged, Changed, Unreadable };
-
-// Reads the tab's source again, whole, and compares it with the bytes of the load; `bytes`
-// receives them when they are unchanged.
-SourceCheck rereadSource(const TabFiles& files, QByteArray& bytes);
+// The checks every "Go!" makes before it writes, in this order: the shared properties still hold
+// the tab's own source and destination; there is a destination; the source, read again whole,
+// still has the bytes of its load. Returns the message to refuse with (`noDestination`,
+// `unreadable` or one of the two of this check), or nullptr with `bytes` holding the source.
+const Message* checkBeforeGo(const TabFiles& files, const FolderItem& sharedSource,
+                             const FolderItem& sharedDestination, const Message& noDestination,
+                             const Message& unreadable, QByteArray& bytes);
