@@ -287,8 +287,11 @@ private slots:
         QCOMPARE(m.kind, kind);
         QCOMPARE(m.pictureShown, !pictureFile.isEmpty());
         if (!pictureFile.isEmpty()) {
-            const QImage expected(":/pictures/" + pictureFile);
-            QVERIFY(!expected.isNull());
+            const QImage file(":/pictures/" + pictureFile);
+            QVERIFY(!file.isNull());
+            // Through a pixmap as the window holds it: the premultiplied round trip rounds
+            // differently on different processors, so the file's picture takes the same road.
+            const QImage expected = QPixmap::fromImage(file).toImage();
             QCOMPARE(shownPicture.convertToFormat(QImage::Format_ARGB32),
                      expected.convertToFormat(QImage::Format_ARGB32));
         }
