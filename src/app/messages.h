@@ -91,10 +91,6 @@ inline constexpr Message kSourceChangedSinceLoad{
     kTitleError,
     "Sorry, the file has changed on disk or can no longer be read since it was loaded.",
     "Please load it again.", kError};
-// "Go!" after another tab stored its own file, destination or row in a property this tab uses.
-inline constexpr Message kChangedOnAnotherTab{
-    kTitleError, "Sorry, another tab has changed what this tab loaded or chose.",
-    "Nothing was written: please load the file and choose again.", kError};
 
 // SysEx-tractor.
 inline constexpr Message kProgramExtracted{kTitleSuccess, kEverythingOk,
@@ -118,9 +114,11 @@ inline constexpr Message kEmptyProgramList{kTitleError, "Sorry, there are no pro
                                            kError};
 inline constexpr Message kBankCreated{kTitleSuccess, kEverythingOk, "Bank created succesfully",
                                       kSuccess};
-// A listed program file that can no longer be read; the second line names it.
-inline constexpr const char* kCannotReadListedFile =
-    "Sorry, a program file of the list could not be read:";
+// A listed program file that is no longer as it was when it was added; the file's name stands
+// between the two lines.
+inline constexpr Message kListedFileChanged{
+    kTitleError, "Sorry, a program file of the list has changed or cannot be read:",
+    "Remove it from the list or add it again.", kError};
 
 // Bank List exports.
 inline constexpr Message kFileNotCreated{kTitleError, "The file could not be created!", nullptr,
@@ -163,7 +161,6 @@ inline constexpr const Message* kAll[] = {
     &kProgramChanged,
     &kBankChanged,
     &kSourceChangedSinceLoad,
-    &kChangedOnAnotherTab,
     &kProgramExtracted,
     &kBankSplit,
     &kNoFolders,
@@ -171,6 +168,7 @@ inline constexpr const Message* kAll[] = {
     &kFatProgramAdded,
     &kTooManyFiles,
     &kEmptyProgramList,
+    &kListedFileChanged,
     &kBankCreated,
     &kFileNotCreated,
     &kCannotEraseXls,

@@ -14,7 +14,9 @@ void mainWindow::gui_loadBanco_Action(BevelButton*) {
     const FolderItem chosen = app().bancoInLettura;
     gui_loadLabel1->setText(chosen.Name());
 
-    if (sysex::isFatBank(static_cast<std::uint64_t>(chosen.Length())) && !correggiBank()) {
+    QByteArray original;
+    const bool fat = sysex::isFatBank(static_cast<std::uint64_t>(chosen.Length()));
+    if (fat && !correggiBank(&original)) {
         return;
     }
 
@@ -32,8 +34,8 @@ void mainWindow::gui_loadBanco_Action(BevelButton*) {
         GUI_reset();
         return;
     }
-    bankChangerFiles_.source = app().bancoInLettura;
-    bankChangerFiles_.loaded = loaded.bytes;
+    bankChangerFiles_.recordLoad(chosen, fat ? original : loaded.bytes, app().bancoInLettura,
+                                 loaded.bytes);
     // Only the first message's bank byte is shown.
     if (loaded.bytes.size() > static_cast<qsizetype>(sysex::kBankIndexOffset)) {
         const auto bank = static_cast<std::uint8_t>(loaded.bytes[sysex::kBankIndexOffset]);
@@ -53,19 +55,17 @@ void mainWindow::gui_saveBanco_Action(BevelButton*) {
     gui_saveBank1->setEnabled(true);
     gui_performBankChange->setEnabled(true);
 
-    // Names only, in any letter case: a file system that ignores case would otherwise let the
-    // source be overwritten.
-    if (gui_loadLabel1->text().compare(gui_saveLabel1->text(), Qt::CaseInsensitive) == 0) {
+    if (destinationIsSource(gui_loadLabel1->text(), gui_saveLabel1->text(), bankChangerFiles_)) {
         showMessage(msg::kSameFile);
         GUI_reset();
     }
 }
 
 void mainWindow::gui_performBankChange_Action(BevelButton*) {
-    const FolderItem destination = app().bancoInScrittura;
+    const FolderItem destination = bankChangerFiles_.destination;
     QByteArray out;
-    if (const Message* refusal = checkBeforeGo(bankChangerFiles_, app().bancoInLettura, destination,
-                                               msg::kCannotWrite, msg::kCannotWrite, out)) {
+    if (const Message* refusal =
+            checkBeforeGo(bankChangerFiles_, msg::kCannotWrite, msg::kCannotWrite, out)) {
         showMessage(*refusal);
         GUI_reset();
         return;

@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "app/my_types.h"
+#include "app/platform/file_io.h"
 #include "app/platform/platform.h"
 #include "ui/main_window.h"
 
@@ -45,9 +46,10 @@ void mainWindow::gui_listProg3_Open(Listbox* sender) {
 
 namespace {
 
-// The tests a file passes before it joins the list. False: it was refused and the refusal shown
-// (by the check itself for a file that is no dump at all, which also resets the window).
-bool acceptableProgram(mainWindow& w, const FolderItem& file) {
+// The tests a file passes before it joins the list, and its bytes as they are then, which "Go!"
+// expects to find again. False: it was refused and the refusal shown (by the check itself for a
+// file that is no dump at all, which also resets the window).
+bool acceptableProgram(mainWindow& w, const FolderItem& file, QByteArray& bytes) {
     const sysex::SysExFileKind kind = w.controllaProgConFurbata(file);
     if (kind == sysex::SysExFileKind::Bank) {
         w.showMessage(msg::kBankAdded);
@@ -61,10 +63,26 @@ bool acceptableProgram(mainWindow& w, const FolderItem& file) {
         w.showMessage(msg::kFatProgramAdded);
         return false;
     }
+    const ReadResult r = readWholeFile(file, static_cast<qint64>(sysex::kProgramLength));
+    if (r.tooLarge) {
+        w.showMessage(msg::kFatProgramAdded);  // it grew since it was measured
+        return false;
+    }
+    if (!r.ok()) {
+        w.showMessage(msg::kCannotRead);  // as the check reports a file it cannot read
+        w.GUI_reset();
+        return false;
+    }
+    bytes = r.bytes;
     return true;
 }
 
 }  // namespace
+
+void mainWindow::appendListedProgram(const FolderItem& file, const QByteArray& bytes) {
+    app().percorsiProg.append(file);
+    bankCreatorFiles_.programs.append({file, bytes});
+}
 
 void mainWindow::gui_listProg3_DropObject(Listbox*, DragItem& item, int) {
     // Only the first item is looked at as a folder; a later one fails the check as unreadable.
@@ -80,7 +98,8 @@ void mainWindow::gui_listProg3_DropObject(Listbox*, DragItem& item, int) {
     gui_saveCreatedBank->setEnabled(true);
     do {
         const FolderItem file = item.folderItem();
-        if (!acceptableProgram(*this, file)) {
+        QByteArray bytes;
+        if (!acceptableProgram(*this, file, bytes)) {
             return;
         }
         // A drop on a full list refuses the file and keeps the list as it is.
@@ -89,7 +108,7 @@ void mainWindow::gui_listProg3_DropObject(Listbox*, DragItem& item, int) {
             return;
         }
         gui_listProg3->AddRow(file.Name());
-        app().percorsiProg.append(file);
+        appendListedProgram(file, bytes);
         gui_resetButton->setEnabled(true);
     } while (item.NextItem());
 }
@@ -102,7 +121,8 @@ void mainWindow::gui_progAdd_Action(BevelButton*) {
         GUI_reset();
         return;
     }
-    if (!acceptableProgram(*this, app().fileInLettura)) {
+    QByteArray bytes;
+    if (!acceptableProgram(*this, app().fileInLettura, bytes)) {
         return;
     }
     // "+" on a full list shows the extra row, then starts the whole bank over.
@@ -112,7 +132,7 @@ void mainWindow::gui_progAdd_Action(BevelButton*) {
         GUI_reset();
         return;
     }
-    app().percorsiProg.append(app().fileInLettura);
+    appendListedProgram(app().fileInLettura, bytes);
     gui_saveCreatedBank->setEnabled(true);
     gui_progRemove->setEnabled(true);
     gui_resetButton->setEnabled(true);
@@ -120,6 +140,7 @@ void mainWindow::gui_progAdd_Action(BevelButton*) {
 
 bool mainWindow::gui_listProg3_CellClick(Listbox*, int row) {
     app().rigaPatch = row;
+    bankCreatorFiles_.row = row;
     const int lastEntry = static_cast<int>(app().percorsiProg.size()) - 1;
     if (row == 0) {
         gui_progUp->setEnabled(false);
@@ -142,54 +163,64 @@ void showEntries(Listbox& list) {
     }
 }
 
-// Entries `upper` and `upper + 1` trade places; the neighbour passes through progDestinazione.
-void swapWithNext(qsizetype upper, const FolderItem& moved, const FolderItem& neighbour) {
-    App& a = app();
-    a.progSorgente = moved;
-    a.progDestinazione = neighbour;
-    a.progTemporaneo = a.progDestinazione;
-    std::swap(a.percorsiProg[upper], a.percorsiProg[upper + 1]);
-}
-
 }  // namespace
 
+// Entries `upper` and `upper + 1` trade places, in App.percorsiProg as the neighbour passes
+// through progDestinazione, and in the tab's own record.
+void mainWindow::swapListedPrograms(qsizetype upper, qsizetype moved, qsizetype neighbour) {
+    App& a = app();
+    a.progSorgente = a.percorsiProg[moved];
+    a.progDestinazione = a.percorsiProg[neighbour];
+    a.progTemporaneo = a.progDestinazione;
+    std::swap(a.percorsiProg[upper], a.percorsiProg[upper + 1]);
+    bankCreatorFiles_.programs.swapItemsAt(upper, upper + 1);
+}
+
+// The move and remove buttons act on the row last clicked in this list, not on App.rigaPatch,
+// which a double-click in the SysEx-tractor's list also sets.
 void mainWindow::gui_progDown_Action(BevelButton*) {
-    const qint64 r = app().rigaPatch;
+    const qint64 r = bankCreatorFiles_.row;
     const qint64 last = app().percorsiProg.size() - 1;
     if (!namesEntry(r, 0, last - 1)) {
         return;  // no entry below to trade places with
     }
-    swapWithNext(r, app().percorsiProg[r], app().percorsiProg[r + 1]);
+    swapListedPrograms(r, r, r + 1);
     showEntries(*gui_listProg3);
     gui_listProg3->setCurrentRow(static_cast<int>(r + 1));
     app().rigaPatch = r + 1;
+    bankCreatorFiles_.row = r + 1;
     // The moved row's new place, six rows below the top where the list reaches that far.
-    const int top = static_cast<int>(std::clamp<qint64>(app().rigaPatch - 6, 0, last));
+    const int top = static_cast<int>(std::clamp<qint64>(r + 1 - 6, 0, last));
     gui_listProg3->scrollToItem(gui_listProg3->item(top), QAbstractItemView::PositionAtTop);
 }
 
 void mainWindow::gui_progUp_Action(BevelButton*) {
-    const qint64 r = app().rigaPatch;
+    const qint64 r = bankCreatorFiles_.row;
     const qint64 last = app().percorsiProg.size() - 1;
     if (!namesEntry(r, 1, last)) {
         return;  // no entry above to trade places with
     }
-    swapWithNext(r - 1, app().percorsiProg[r], app().percorsiProg[r - 1]);
+    swapListedPrograms(r - 1, r, r - 1);
     showEntries(*gui_listProg3);
     gui_listProg3->setCurrentRow(static_cast<int>(r - 1));
     app().rigaPatch = r - 1;
+    bankCreatorFiles_.row = r - 1;
 }
 
 void mainWindow::gui_progRemove_Action(BevelButton*) {
-    const qint64 r = app().rigaPatch;
+    const qint64 r = bankCreatorFiles_.row;
     if (!namesEntry(r, 0, app().percorsiProg.size() - 1)) {
         return;
     }
     app().percorsiProg.removeAt(r);
+    bankCreatorFiles_.programs.removeAt(r);
     showEntries(*gui_listProg3);
     if (app().percorsiProg.isEmpty()) {
         gui_progRemove->setEnabled(false);
+        // With its label the destination goes too: "Go!" must not write to a file that the
+        // tab no longer shows.
         gui_saveLabel4->setText(QString());
+        bankCreatorFiles_.destination = FolderItem();
         gui_saveCreatedBank->setEnabled(false);
     }
 }

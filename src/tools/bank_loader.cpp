@@ -9,10 +9,6 @@
 #include "tools/tab_files.h"
 #include "ui/main_window.h"
 
-int piecesOf(const TabFiles& files) {
-    return static_cast<int>(sysex::cut(static_cast<std::uint64_t>(files.loaded.size())).size());
-}
-
 bool loadBank(mainWindow& w, const BankLoadSettings& s) {
     App& a = app();
     if (!w.openAndCheck(a.bancoInLettura, sysex::SysExFileKind::Bank, msg::kProgramInsteadOfBank,
@@ -20,9 +16,11 @@ bool loadBank(mainWindow& w, const BankLoadSettings& s) {
         return false;
     }
 
-    s.label->setText(a.bancoInLettura.Name());
-    if (sysex::isFatBank(static_cast<std::uint64_t>(a.bancoInLettura.Length())) &&
-        !w.correggiBank()) {
+    const FolderItem chosen = a.bancoInLettura;
+    s.label->setText(chosen.Name());
+    QByteArray original;
+    const bool fat = sysex::isFatBank(static_cast<std::uint64_t>(chosen.Length()));
+    if (fat && !w.correggiBank(&original)) {
         return false;
     }
 
@@ -53,10 +51,7 @@ bool loadBank(mainWindow& w, const BankLoadSettings& s) {
         a.nomiPatch[i] = QByteArray(name.data(), static_cast<qsizetype>(name.size()));
         s.list->AddRow(QString::fromLatin1(a.nomiPatch[i]));
     }
-    if (s.files != nullptr) {
-        s.files->source = a.bancoInLettura;
-        s.files->loaded = r.bytes;
-    }
+    s.files->recordLoad(chosen, fat ? original : r.bytes, a.bancoInLettura, r.bytes);
 
     if (s.lastStep) {
         s.lastStep();

@@ -18,12 +18,9 @@ struct BankLoadSettings {
     const Message& onCancel;  // shown when the open dialog is cancelled
     bool resetAfterCancel;
     std::function<void()> lastStep;  // after the rows have been added
-    TabFiles* files;                 // where a tab with a "Go!" keeps what it loaded
+    TabFiles* files;                 // where the tab keeps what it loaded
 };
 
 // Loads a bank into the shared tables: choose, check, repair a fat dump, cut, name, list.
 // False when the load ended early; the reason has been shown.
 bool loadBank(mainWindow& w, const BankLoadSettings& settings);
-
-// The number of pieces of a loaded bank: entries 0 to n - 1 of the tables belong to it.
-int piecesOf(const TabFiles& files);

@@ -51,32 +51,31 @@ void mainWindow::gui_setFolderSplit_Action(BevelButton*) {
 
 void mainWindow::gui_performBankSplit_Action(BevelButton*) {
     App& a = app();
-    const FolderItem folder = a.directoryInScrittura;
+    const FolderItem folder = bankSplitterFiles_.destination;
     QByteArray bank;
-    if (const Message* refusal =
-            checkBeforeGo(bankSplitterFiles_, a.bancoInLettura, folder, msg::kCannotWritePeriod,
-                          msg::kSourceChangedSinceLoad, bank)) {
+    if (const Message* refusal = checkBeforeGo(bankSplitterFiles_, msg::kCannotWritePeriod,
+                                               msg::kSourceChangedSinceLoad, bank)) {
         showMessage(*refusal);
         GUI_reset();
         return;
     }
-    const int pieces = piecesOf(bankSplitterFiles_);
-    for (int i = 0; i < pieces; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        const qint64 start = a.offset_start[k];
-        const qint64 end = a.offset_end[k];
-        if (start < 0 || end < start || end > bank.size()) {
-            showMessage(msg::kSourceChangedSinceLoad);
-            GUI_reset();
-            return;
-        }
-        const QString name =
-            safeFileName(QByteArray::number(i + 1) + '_' + a.nomiPatch[k] + ".syx");
-        a.fileInScrittura = folder.Child(name);
+    // Pieces and names come from the bank just compared with this tab's load, named as the load
+    // named them in App.nomiPatch: blanks make poor file names.
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(bank.constData());
+    const std::vector<sysex::Piece> pieces = sysex::cut(static_cast<std::uint64_t>(bank.size()));
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const sysex::Piece& p = pieces[i];
+        const std::string name = sysex::pieceName({bytes + p.start, p.length()});
+        const QByteArray fileName =
+            QByteArray::number(static_cast<qulonglong>(i + 1)) + '_' +
+            QByteArray(name.data(), static_cast<qsizetype>(name.size())).replace(' ', '_') + ".syx";
+        a.fileInScrittura = folder.Child(safeFileName(fileName));
         // Each file appears whole or not at all, and an existing one stops the split.
         if (!liesIn(a.fileInScrittura, folder) ||
-            !writeFileAtomically(a.fileInScrittura, bank.mid(start, end - start),
-                                 WriteMode::CreateOnlyIfAbsent)
+            !writeFileAtomically(
+                 a.fileInScrittura,
+                 bank.mid(static_cast<qsizetype>(p.start), static_cast<qsizetype>(p.length())),
+                 WriteMode::CreateOnlyIfAbsent)
                  .ok()) {
             showMessage(msg::kCannotWritePeriod);
             GUI_reset();

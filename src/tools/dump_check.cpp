@@ -65,7 +65,8 @@ namespace {
 
 // Writes the loaded file without its extra messages into the private folder and puts the copy
 // in the file's place. False when it failed; the failure has been reported and the window reset.
-bool repairInto(mainWindow& w, FolderItem& loaded, const QString& temporaryName, qint64 cap) {
+bool repairInto(mainWindow& w, FolderItem& loaded, const QString& temporaryName, qint64 cap,
+                QByteArray* original) {
     const FolderItem folder = privateTemporaryFolder();
     if (folder.isNil()) {
         w.showMessage(msg::kCannotCreateTempIo);
@@ -90,19 +91,22 @@ bool repairInto(mainWindow& w, FolderItem& loaded, const QString& temporaryName,
         return false;
     }
     loaded = copy;
+    if (original != nullptr) {
+        *original = source.bytes;
+    }
     return true;
 }
 
 }  // namespace
 
-bool mainWindow::correggiProg() {
+bool mainWindow::correggiProg(QByteArray* original) {
     return repairInto(*this, app().fileInLettura, QStringLiteral("tempProg.syx"),
-                      static_cast<qint64>(sysex::kLargestProgramSized));
+                      static_cast<qint64>(sysex::kLargestProgramSized), original);
 }
 
-bool mainWindow::correggiBank() {
+bool mainWindow::correggiBank(QByteArray* original) {
     return repairInto(*this, app().bancoInLettura, QStringLiteral("temp.syx"),
-                      static_cast<qint64>(sysex::kLargestFatBank));
+                      static_cast<qint64>(sysex::kLargestFatBank), original);
 }
 
 bool mainWindow::openAndCheck(FolderItem& chosen, sysex::SysExFileKind wanted,

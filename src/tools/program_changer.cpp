@@ -58,7 +58,9 @@ void mainWindow::gui_loadProg_Action(BevelButton*) {
     const FolderItem chosen = app().fileInLettura;
     gui_loadLabel->setText(chosen.Name());
 
-    if (sysex::isFatProgram(static_cast<std::uint64_t>(chosen.Length())) && !correggiProg()) {
+    QByteArray original;
+    const bool fat = sysex::isFatProgram(static_cast<std::uint64_t>(chosen.Length()));
+    if (fat && !correggiProg(&original)) {
         return;
     }
 
@@ -70,8 +72,8 @@ void mainWindow::gui_loadProg_Action(BevelButton*) {
         GUI_reset();
         return;
     }
-    programChangerFiles_.source = app().fileInLettura;
-    programChangerFiles_.loaded = loaded.bytes;
+    programChangerFiles_.recordLoad(chosen, fat ? original : loaded.bytes, app().fileInLettura,
+                                    loaded.bytes);
     const auto size = static_cast<std::size_t>(loaded.bytes.size());
     const std::uint8_t* bytes = bytesOf(loaded.bytes);
     if (size > sysex::kBankIndexOffset) {
@@ -97,9 +99,7 @@ void mainWindow::gui_saveProg_Action(BevelButton*) {
     gui_saveNumber->setEnabled(true);
     gui_saveNumber->setFocus();
 
-    // Names only, in any letter case: a file system that ignores case would otherwise let the
-    // source be overwritten.
-    if (gui_loadLabel->text().compare(gui_saveLabel->text(), Qt::CaseInsensitive) == 0) {
+    if (destinationIsSource(gui_loadLabel->text(), gui_saveLabel->text(), programChangerFiles_)) {
         showMessage(msg::kSameFile);
         GUI_reset();
     }
@@ -123,11 +123,10 @@ bool mainWindow::gui_saveNumber_KeyDown(TextField*, const QString& key) {
 }
 
 void mainWindow::gui_performProgChange_Action(BevelButton*) {
-    const FolderItem destination = app().fileInScrittura;
+    const FolderItem destination = programChangerFiles_.destination;
     QByteArray out;
     if (const Message* refusal =
-            checkBeforeGo(programChangerFiles_, app().fileInLettura, destination, msg::kCannotWrite,
-                          msg::kCannotWrite, out)) {
+            checkBeforeGo(programChangerFiles_, msg::kCannotWrite, msg::kCannotWrite, out)) {
         showMessage(*refusal);
         GUI_reset();
         return;

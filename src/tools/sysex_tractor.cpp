@@ -38,41 +38,34 @@ void mainWindow::gui_saveProgExt_Action(BevelButton*) {
     }
     gui_saveLabel2->setText(a.bancoInScrittura.Name());
     gui_performProgExtract->setEnabled(true);
-    // Only the names are compared, in any letter case, so that a file system that ignores case
-    // cannot let the bank be replaced by its own program.
-    if (QString::compare(gui_loadLabel2->text(), gui_saveLabel2->text(), Qt::CaseInsensitive) ==
-        0) {
+    // A bank replaced by one of its own programs would be lost.
+    if (destinationIsSource(gui_loadLabel2->text(), gui_saveLabel2->text(), sysexTractorFiles_)) {
         showMessage(msg::kSameFile);
         GUI_reset();
     }
 }
 
 void mainWindow::gui_performProgExtract_Action(BevelButton*) {
-    const App& a = app();
     const TabFiles& files = sysexTractorFiles_;
-    // The row and the destination may come from the Bank Creator, which shares them.
-    const qint64 r = a.rigaPatch;
-    if (r != files.row || r < 0 || r >= piecesOf(files)) {
-        showMessage(msg::kChangedOnAnotherTab);
-        GUI_reset();
-        return;
-    }
     QByteArray bank;
     if (const Message* refusal =
-            checkBeforeGo(files, a.bancoInLettura, a.bancoInScrittura, msg::kCannotWrite,
-                          msg::kSourceChangedSinceLoad, bank)) {
+            checkBeforeGo(files, msg::kCannotWrite, msg::kSourceChangedSinceLoad, bank)) {
         showMessage(*refusal);
         GUI_reset();
         return;
     }
-    const qint64 start = a.offset_start[static_cast<std::size_t>(r)];
-    const qint64 end = a.offset_end[static_cast<std::size_t>(r)];
-    if (start < 0 || end < start || end > bank.size()) {
-        showMessage(msg::kSourceChangedSinceLoad);
+    // The piece of the row this tab's list chose, from the bank just compared with its load;
+    // App.rigaPatch and the offset tables may have been set by another tab since.
+    const std::vector<sysex::Piece> pieces = sysex::cut(static_cast<std::uint64_t>(bank.size()));
+    if (files.row < 0 || files.row >= static_cast<qint64>(pieces.size())) {
+        showMessage(msg::kCannotWrite);  // no row chosen: the list allows no such "Go!"
         GUI_reset();
         return;
     }
-    if (!writeFileAtomically(a.bancoInScrittura, bank.mid(start, end - start)).ok()) {
+    const sysex::Piece& piece = pieces[static_cast<std::size_t>(files.row)];
+    const QByteArray program =
+        bank.mid(static_cast<qsizetype>(piece.start), static_cast<qsizetype>(piece.length()));
+    if (!writeFileAtomically(files.destination, program).ok()) {
         showMessage(msg::kCannotWrite);
         GUI_reset();
         return;

@@ -51,9 +51,10 @@ void mainWindow::GUI_reset() {
     app().percorsiProg.clear();
     // With the labels empty, no tab holds a file any more.
     for (TabFiles* files : {&programChangerFiles_, &bankChangerFiles_, &sysexTractorFiles_,
-                            &bankSplitterFiles_, &bankCreatorFiles_}) {
+                            &bankSplitterFiles_, &bankListFiles_}) {
         *files = TabFiles();
     }
+    bankCreatorFiles_ = BankCreatorFiles();
 }
 
 void mainWindow::gui_resetButton_Action(BevelButton*) {

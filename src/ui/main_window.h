@@ -160,10 +160,11 @@ public:
 
     // Judges a dump by its length and header; a refusal has been reported and the window reset.
     sysex::SysExFileKind controllaProgConFurbata(const FolderItem& file);
-    // Replace the fat dump in App.bancoInLettura / App.fileInLettura by its repaired copy.
+    // Replace the fat dump in App.bancoInLettura / App.fileInLettura by its repaired copy, and
+    // give the user's file's bytes as they were read for it in `original` when asked.
     // False: the repair failed, has been reported and the window reset; the load must end.
-    bool correggiBank();
-    bool correggiProg();
+    bool correggiBank(QByteArray* original = nullptr);
+    bool correggiProg(QByteArray* original = nullptr);
     // The opening of every load button: every tab reset, "Reset interface" enabled, the open
     // dialog's choice stored in `chosen`, and the check. True when the file has the `wanted`
     // size; otherwise the load has been reported (`cancelled`, `wrongKind` or the check's own
@@ -194,6 +195,12 @@ private:
     void bindWindowControls();
     void bindLinksAndMenu();
     void showControlsOfTab(int tab);
+    // The Bank Creator's list: App.percorsiProg and the tab's own record in step.
+    void appendListedProgram(const FolderItem& file, const QByteArray& bytes);
+    void swapListedPrograms(qsizetype upper, qsizetype moved, qsizetype neighbour);
+    // The file a Bank List export writes; Nil when the dialog was cancelled or the choice was
+    // refused (and the refusal shown).
+    FolderItem exportDestination(const QString& filter, const QString& defaultName);
 
     QWidget* content_ = nullptr;
     // What each tab with a "Go!" loaded and chose; a reset forgets them with the labels.
@@ -201,5 +208,6 @@ private:
     TabFiles bankChangerFiles_;
     TabFiles sysexTractorFiles_;
     TabFiles bankSplitterFiles_;
-    TabFiles bankCreatorFiles_;
+    TabFiles bankListFiles_;
+    BankCreatorFiles bankCreatorFiles_;
 };

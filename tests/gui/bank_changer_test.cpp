@@ -1,7 +1,6 @@
 #include <QDir>
 #include <QFile>
 
-
 #include "app/app.h"
 #include "support/dumps.h"
 #include "support/file_size_limit.h"

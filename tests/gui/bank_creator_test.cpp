@@ -317,31 +317,41 @@ private slots:
         QCOMPARE(w->gui_listProg3->indexAt(QPoint(2, 2)).row(), top);
     }
 
-    // Buttons pressed while the stored row names no entry or no neighbour leave everything be.
+    // Buttons pressed while the row clicked last names no entry or no neighbour leave
+    // everything be.
     void pressesWithoutAFittingRowDoNothing_data() {
         QTest::addColumn<int>("rowCount");
-        QTest::addColumn<int>("storedRow");
+        QTest::addColumn<int>("clickedRow");    // -1: just below the last row; -2: no click
+        QTest::addColumn<bool>("removeFirst");  // the clicked entry removed before the press
         QTest::addColumn<QString>("button");
-        QTest::newRow("up from the first row") << 3 << 0 << "gui_progUp";
-        QTest::newRow("down from the last row") << 3 << 2 << "gui_progDown";
-        QTest::newRow("remove after the last row") << 3 << 3 << "gui_progRemove";
-        QTest::newRow("up off the rows") << 3 << -1 << "gui_progUp";
-        QTest::newRow("down off the rows") << 3 << -1 << "gui_progDown";
-        QTest::newRow("remove off the rows") << 3 << -1 << "gui_progRemove";
-        QTest::newRow("up from a tractor row") << 3 << 40 << "gui_progUp";
-        QTest::newRow("down on an empty list") << 0 << 0 << "gui_progDown";
-        QTest::newRow("remove on an empty list") << 0 << 0 << "gui_progRemove";
+        QTest::newRow("up from the first row") << 3 << 0 << false << "gui_progUp";
+        QTest::newRow("down from the last row") << 3 << 2 << false << "gui_progDown";
+        QTest::newRow("remove after the last row") << 3 << 2 << true << "gui_progRemove";
+        QTest::newRow("down after the last row") << 3 << 2 << true << "gui_progDown";
+        QTest::newRow("up off the rows") << 3 << -1 << false << "gui_progUp";
+        QTest::newRow("down off the rows") << 3 << -1 << false << "gui_progDown";
+        QTest::newRow("remove off the rows") << 3 << -1 << false << "gui_progRemove";
+        QTest::newRow("up with no row clicked") << 3 << -2 << false << "gui_progUp";
+        QTest::newRow("down on an empty list") << 0 << -2 << false << "gui_progDown";
+        QTest::newRow("remove on an empty list") << 0 << -2 << false << "gui_progRemove";
     }
 
     void pressesWithoutAFittingRowDoNothing() {
         QFETCH(int, rowCount);
-        QFETCH(int, storedRow);
+        QFETCH(int, clickedRow);
+        QFETCH(bool, removeFirst);
         QFETCH(QString, button);
         auto w = openMainWindow();
         if (rowCount > 0) {
             drop(*w, programFiles(rowCount));
         }
-        app().rigaPatch = storedRow;
+        if (clickedRow >= -1) {
+            clickRow(*w, clickedRow);
+        }
+        if (removeFirst) {
+            click(*w, "gui_progRemove");
+        }
+        const qint64 storedRow = app().rigaPatch;
         for (QWidget* b :
              {static_cast<QWidget*>(w->gui_progUp), static_cast<QWidget*>(w->gui_progDown),
               static_cast<QWidget*>(w->gui_progRemove)}) {
@@ -351,8 +361,36 @@ private slots:
         click(*w, button.toLatin1().constData());
         QCOMPARE(entryNames(), before);
         verifyListMatchesEntries(*w);
-        QCOMPARE(app().rigaPatch, qint64(storedRow));
+        QCOMPARE(app().rigaPatch, storedRow);
         QVERIFY(scripted().modals.isEmpty());
+    }
+
+    // A double-click in the SysEx-tractor's list stores its row in the same shared property as
+    // a click here; the buttons of this list still act on the row clicked in it.
+    void movesAndRemovalActOnTheRowClickedInThisList_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("remove") << "gui_progRemove" << QStringList{"p000.syx", "p002.syx"};
+        QTest::newRow("down") << "gui_progDown" << QStringList{"p000.syx", "p002.syx", "p001.syx"};
+        QTest::newRow("up") << "gui_progUp" << QStringList{"p001.syx", "p000.syx", "p002.syx"};
+    }
+
+    void movesAndRemovalActOnTheRowClickedInThisList() {
+        QFETCH(QString, button);
+        QFETCH(QStringList, after);
+        auto w = openMainWindow();
+        scripted().answer(
+            FolderItem(fixtures::writeFile(dir_.filePath("bank.syx"), fixtures::bank(128))));
+        click(*w, "gui_loadBankExt");
+        drop(*w, programFiles(3));
+        clickRow(*w, 1);
+        guitest::doubleClickRow(*w, "gui_listProg", 40);
+        QCOMPARE(app().rigaPatch, qint64(40));
+        w->gui_progUp->setEnabled(true);
+        w->gui_progDown->setEnabled(true);
+        click(*w, button.toLatin1().constData());
+        QCOMPARE(entryNames(), after);
+        verifyListMatchesEntries(*w);
     }
 
     void removeTakesOutTheClickedEntry() {
@@ -510,50 +548,94 @@ private slots:
         QVERIFY(!QFile::exists(out));
     }
 
-    // A cancelled second choice leaves "Go!" enabled with no destination behind it.
+    // "Go!" enabled with no destination behind it: a cancelled second choice, or a destination
+    // that went with its label when the last entry was removed, before a new file was added.
+    void goWithoutADestinationWritesNothing_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("labelBefore");  // the destination's name shown before "Go!"
+        QTest::newRow("second choice cancelled") << "cancelled"
+                                                 << "precious.syx";
+        QTest::newRow("last entry removed, then +") << "removed"
+                                                    << "";
+    }
+
     void goWithoutADestinationWritesNothing() {
+        QFETCH(QString, how);
+        QFETCH(QString, labelBefore);
         auto w = openMainWindow();
-        drop(*w, programFiles(2));
-        const QString out = dir_.filePath("out.syx");
-        setDestination(*w, out);
-        scripted().answerCancel();
-        click(*w, "gui_saveCreatedBank");
-        QCOMPARE(w->gui_saveLabel4->text(), QStringLiteral("out.syx"));
+        drop(*w, programFiles(1));
+        const QString precious = fixtures::writeFile(dir_.filePath("precious.syx"), "keep me");
+        setDestination(*w, precious);
+        if (how == "cancelled") {
+            scripted().answerCancel();
+            click(*w, "gui_saveCreatedBank");
+        } else {
+            clickRow(*w, 0);
+            click(*w, "gui_progRemove");
+            scripted().answer(FolderItem(programFile("later.syx", 7)));
+            click(*w, "gui_progAdd");
+            QCOMPARE(entryNames(), QStringList{"later.syx"});
+        }
+        QCOMPARE(w->gui_saveLabel4->text(), labelBefore);
         QVERIFY(w->gui_performBankCreation->isEnabled());
         click(*w, "gui_performBankCreation");
-        QCOMPARE(lastMessage(), messageOf(msg::kCannotWritePeriod));
-        QVERIFY(!QFile::exists(out));
+        QCOMPARE(lastMessage(), QStringLiteral("Error|Cannot write to destination folder.|3"));
+        QCOMPARE(fixtures::readFile(precious), QByteArray("keep me"));
         QVERIFY(rows(*w, "gui_listProg3").isEmpty());
         QVERIFY(!w->gui_performBankCreation->isEnabled());
     }
 
-    // A listed file moved away or grown since it was listed stops the write before it starts.
-    void goWithAnUnreadableListedFileWritesNothing_data() {
+    // A listed file that is not as it was when it was added stops the write before it starts;
+    // the list stays for the user to remove the file or add it again.
+    void goWithAChangedListedFileWritesNothing_data() {
         QTest::addColumn<QString>("change");
-        QTest::newRow("deleted") << "deleted";
-        QTest::newRow("grown beyond one program") << "grown";
-        QTest::newRow("replaced by a folder") << "folder";
+        QTest::addColumn<QByteArray>("now");  // the file's bytes after the change
+        const QByteArray added = fixtures::program(0, 2, "P2", 0, 2);
+        QTest::newRow("a byte flipped") << "bytes" << fixtures::withByte(added, 100, 0x7F);
+        QTest::newRow("emptied") << "bytes" << QByteArray();
+        QTest::newRow("cut to 5 bytes") << "bytes" << added.left(5);
+        QTest::newRow("a broken header") << "bytes" << fixtures::withByte(added, 1, 0x01);
+        QTest::newRow("another model") << "bytes" << fixtures::withByte(added, 4, 0x10);
+        QTest::newRow("grown to a bank") << "bytes" << fixtures::bank(128);
+        QTest::newRow("grown by one byte") << "bytes" << added + "x";
+        QTest::newRow("deleted") << "deleted" << QByteArray();
+        QTest::newRow("replaced by a folder") << "folder" << QByteArray();
     }
 
-    void goWithAnUnreadableListedFileWritesNothing() {
+    void goWithAChangedListedFileWritesNothing() {
         QFETCH(QString, change);
+        QFETCH(QByteArray, now);
         auto w = openMainWindow();
         const QStringList paths = programFiles(3);
+        QCOMPARE(fixtures::readFile(paths[1]), fixtures::program(0, 2, "P2", 0, 2));
         drop(*w, paths);
         const QString out = fixtures::writeFile(dir_.filePath("out.syx"), "keep me");
         setDestination(*w, out);
-        QFile::remove(paths[1]);
-        if (change == "grown") {
-            fixtures::writeFile(paths[1], fixtures::program() + "x");
-        } else if (change == "folder") {
-            QVERIFY(QDir().mkpath(paths[1]));
+        if (change == "bytes") {
+            fixtures::writeFile(paths[1], now);
+        } else {
+            QFile::remove(paths[1]);
+            if (change == "folder") {
+                QVERIFY(QDir().mkpath(paths[1]));
+            }
         }
+        const QStringList listed = rows(*w, "gui_listProg3");
         click(*w, "gui_performBankCreation");
-        QCOMPARE(lastMessage(), QString("Error|") + msg::kCannotReadListedFile + endOfLine() +
-                                    "p001.syx|" + QString::number(kError));
+        QCOMPARE(lastMessage(),
+                 QStringLiteral("Error|Sorry, a program file of the list has changed or cannot be "
+                                "read:\np001.syx\nRemove it from the list or add it again.|3"));
         QCOMPARE(fixtures::readFile(out), QByteArray("keep me"));
-        QVERIFY(rows(*w, "gui_listProg3").isEmpty());
-        QVERIFY(app().percorsiProg.isEmpty());
+        QCOMPARE(rows(*w, "gui_listProg3"), listed);
+        QCOMPARE(entryNames(), listed);
+        QCOMPARE(w->gui_saveLabel4->text(), QStringLiteral("out.syx"));
+        QVERIFY(w->gui_performBankCreation->isEnabled());
+
+        // Removed from the list, the rest is written.
+        clickRow(*w, 1);
+        click(*w, "gui_progRemove");
+        click(*w, "gui_performBankCreation");
+        QCOMPARE(lastMessage(), messageOf(msg::kBankCreated));
+        QCOMPARE(fixtures::readFile(out).size(), 2 * 291);
     }
 
     void aDestinationThatCannotBeWrittenIsReported() {

@@ -237,8 +237,7 @@ const Words kWords[] = {
          clickRow(s.w, "gui_listProg3", 4);
          click(s.w, "gui_performProgExtract");
      },
-     "Error", "Sorry, another tab has changed what this tab loaded or chose.",
-     "Nothing was written: please load the file and choose again.", 3},
+     "Success!", "Everything OK!", "Program extracted succesfully.", 1},
     {"SysEx-tractor", "destination dialog cancelled before Go!",
      [](const Stage& s) {
          tractorReady(s);
@@ -402,14 +401,15 @@ const Words kWords[] = {
          click(s.w, "gui_performBankCreation");
      },
      "Error", "Cannot write to destination folder.", nullptr, 3},
-    // The second line names the file.
+    // The file's name stands between the two lines.
     {"Bank Creator", "a listed file removed before Go!",
      [](const Stage& s) {
          creatorReady(s);
          QFile::remove(s.path("p2.syx"));
          click(s.w, "gui_performBankCreation");
      },
-     "Error", "Sorry, a program file of the list could not be read:", "p2.syx", 3},
+     "Error", "Sorry, a program file of the list has changed or cannot be read:",
+     "p2.syx\nRemove it from the list or add it again.", 3},
     {"Bank Creator", "bank written",
      [](const Stage& s) {
          creatorReady(s);

@@ -135,7 +135,8 @@ private slots:
         click(*w, "gui_performBankCreation");
         scripted().onModal = nullptr;
         QCOMPARE(lastMessage(),
-                 "Error|Sorry, a program file of the list could not be read:\n" + kFileName + "|3");
+                 "Error|Sorry, a program file of the list has changed or cannot be read:\n" +
+                     kFileName + "\nRemove it from the list or add it again.|3");
         QCOMPARE(notDrawnAsTyped, QStringList());
     }
 };

@@ -107,9 +107,6 @@ private slots:
     void goRefusesWhatItCannotDoExactly_data() {
         QTest::addColumn<QString>("situation");
         QTest::addColumn<QString>("message");
-        QTest::newRow("row beyond the loaded bank")
-            << "row 5 of 3" << messageOf(msg::kChangedOnAnotherTab);
-        QTest::newRow("negative row") << "row -1" << messageOf(msg::kChangedOnAnotherTab);
         QTest::newRow("destination dialog cancelled")
             << "no destination" << messageOf(msg::kCannotWrite);
         QTest::newRow("bank shorter") << "truncated" << messageOf(msg::kSourceChangedSinceLoad);
@@ -127,11 +124,7 @@ private slots:
         QFile::remove(out);
         loadAndChoose(*w, bank, 2);
         chooseDestination(*w, situation == "no folder" ? path("missing/out.syx") : out);
-        if (situation == "row 5 of 3") {
-            app().rigaPatch = 5;  // as a click in the Bank Creator's list leaves it
-        } else if (situation == "row -1") {
-            app().rigaPatch = -1;
-        } else if (situation == "no destination") {
+        if (situation == "no destination") {
             scripted().answerCancel();
             click(*w, "gui_saveProgExt");
             QCOMPARE(w->gui_saveLabel2->text(), QStringLiteral("out.syx"));

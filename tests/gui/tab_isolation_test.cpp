@@ -1,34 +1,48 @@
 // The tabs share App's properties: the Bank Creator stores its "+" file, its clicked row and its
-// destination in the same properties that other tabs read at "Go!", without resetting them. A
-// "Go!" must still act only on what its own tab loaded and chose, and only on the bytes it loaded.
+// destination in the same properties that other tabs use, without resetting them, and the other
+// tabs store their destinations where the Bank Creator keeps its own. Each "Go!" still writes
+// from its own tab's source to its own tab's destination, and only the bytes it loaded.
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QMap>
 
 #include "app/app.h"
 #include "support/dumps.h"
 #include "support/gui_test.h"
 
 using namespace guitest;
+using fixtures::withByte;
 
 namespace {
 
-const QString kChangedOnAnotherTab = QStringLiteral(
-    "Error|Sorry, another tab has changed what this tab loaded or chose.\n"
-    "Nothing was written: please load the file and choose again.|3");
 const QString kSourceChanged = QStringLiteral(
     "Error|Sorry, the file has changed on disk or can no longer be read since it was loaded.\n"
     "Please load it again.|3");
+const QString kCannotWrite = QStringLiteral("Error|Cannot write to destination folder|3");
 
 // The tabs with a "Go!" that reads a loaded file.
 enum class Tab { ProgramChanger, BankChanger, SysExTractor, BankSplitter };
 
 struct TabUnderTest {
     const char* go;
-    QString source;       // the file the tab loaded
-    QString destination;  // the file or folder it writes to
-    QString success;      // its message after writing
+    QString source;                     // the file the tab loaded
+    QString destination;                // the file or folder it writes to
+    QString success;                    // its message after writing
+    QMap<QString, QByteArray> written;  // what "Go!" writes: file name to bytes
 };
+
+// Every file under a folder, by its path below it, with its bytes.
+QMap<QString, QByteArray> filesUnder(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), fixtures::readFile(path));
+    }
+    return files;
+}
 
 }  // namespace
 
@@ -41,14 +55,21 @@ class TabIsolationTest : public QObject {
 
     QString path(const QString& name) { return dir_.filePath(name); }
 
-    // Loads a source on the tab and chooses its destination: "Go!" is ready.
-    TabUnderTest makeReady(mainWindow& w, Tab tab) {
+    // Loads a source on the tab (fattened when asked) and chooses its destination: "Go!" is
+    // ready, and `written` holds the bytes it must write.
+    TabUnderTest makeReady(mainWindow& w, Tab tab, bool fat = false) {
+        const auto source = [&](const QByteArray& dump) {
+            return fixtures::writeFile(path("source.syx"), fat ? fixtures::fatten(dump) : dump);
+        };
         switch (tab) {
             case Tab::ProgramChanger: {
+                const QByteArray in = fixtures::program(1, 2);
                 TabUnderTest t{"gui_performProgChange",
-                               fixtures::writeFile(path("source.syx"), fixtures::program(1, 2)),
+                               source(in),
                                path("changed.syx"),
-                               "Success!|Everything OK!\nProgram changed succesfully|1"};
+                               "Success!|Everything OK!\nProgram changed succesfully|1",
+                               // Bank A, number 7, channel 1.
+                               {{"changed.syx", withByte(withByte(in, 8, 0), 9, 6)}}};
                 scripted().answer(FolderItem(t.source));
                 click(w, "gui_loadProg");
                 scripted().answer(FolderItem(t.destination));
@@ -58,21 +79,30 @@ class TabIsolationTest : public QObject {
                 return t;
             }
             case Tab::BankChanger: {
+                const QByteArray in = fixtures::bank(128);
+                QByteArray out = in;
+                for (int k = 0; k < 128; ++k) {
+                    out[291 * k + 8] = 2;  // bank C
+                }
                 TabUnderTest t{"gui_performBankChange",
-                               fixtures::writeFile(path("source.syx"), fixtures::bank(128)),
+                               source(in),
                                path("changed.syx"),
-                               "Success!|Everything OK!\nBank changed succesfully|1"};
+                               "Success!|Everything OK!\nBank changed succesfully|1",
+                               {{"changed.syx", out}}};
                 scripted().answer(FolderItem(t.source));
                 click(w, "gui_loadBanco");
                 scripted().answer(FolderItem(t.destination));
                 click(w, "gui_saveBanco");
+                w.gui_saveBank1->setCurrentIndex(2);
                 return t;
             }
             case Tab::SysExTractor: {
+                const QByteArray in = fixtures::bank(3);
                 TabUnderTest t{"gui_performProgExtract",
-                               fixtures::writeFile(path("source.syx"), fixtures::bank(3)),
+                               source(in),
                                path("extracted.syx"),
-                               "Success!|Everything OK!\nProgram extracted succesfully.|1"};
+                               "Success!|Everything OK!\nProgram extracted succesfully.|1",
+                               {{"extracted.syx", in.mid(291, 291)}}};
                 scripted().answer(FolderItem(t.source));
                 click(w, "gui_loadBankExt");
                 doubleClickRow(w, "gui_listProg", 1);
@@ -82,10 +112,14 @@ class TabIsolationTest : public QObject {
             }
             case Tab::BankSplitter: {
                 QDir(dir_.path()).mkdir(QStringLiteral("split"));
+                const QByteArray in = fixtures::bank(3);
                 TabUnderTest t{"gui_performBankSplit",
-                               fixtures::writeFile(path("source.syx"), fixtures::bank(3)),
+                               source(in),
                                path("split"),
-                               "Success!|Everything OK!\nBank splitted succesfully|1"};
+                               "Success!|Everything OK!\nBank splitted succesfully|1",
+                               {{"split/1_Prog_1.syx", in.mid(0, 291)},
+                                {"split/2_Prog_2.syx", in.mid(291, 291)},
+                                {"split/3_Prog_3.syx", in.mid(582, 291)}}};
                 scripted().answer(FolderItem(t.source));
                 click(w, "gui_loadBankSplit");
                 scripted().answer(FolderItem(t.destination));
@@ -96,11 +130,6 @@ class TabIsolationTest : public QObject {
         return {};
     }
 
-    static bool written(const QString& destination) {
-        const QFileInfo info(destination);
-        return info.isDir() ? !QDir(destination).isEmpty(QDir::Files) : info.exists();
-    }
-
 private slots:
     void init() {
         QDir(dir_.path()).removeRecursively();
@@ -108,48 +137,40 @@ private slots:
     }
 
     // What the Bank Creator does between a tab's last step and its "Go!".
-    void goActsOnlyOnItsOwnTabsChoices_data() {
+    void goActsOnItsOwnTabsChoices_data() {
         QTest::addColumn<Tab>("tab");
         QTest::addColumn<QString>("meanwhile");
-        QTest::addColumn<bool>("refused");
 
-        QTest::newRow("+ a program, then Program Changer")
-            << Tab::ProgramChanger << "plus program" << true;
-        QTest::newRow("+ a bank, then Program Changer")
-            << Tab::ProgramChanger << "plus bank" << true;
-        QTest::newRow("destination, then Program Changer")
-            << Tab::ProgramChanger << "destination" << false;
-        QTest::newRow("destination, then Bank Changer")
-            << Tab::BankChanger << "destination" << true;
+        QTest::newRow("+ a program, then Program Changer") << Tab::ProgramChanger << "plus program";
+        QTest::newRow("+ a bank, then Program Changer") << Tab::ProgramChanger << "plus bank";
+        QTest::newRow("destination, then Program Changer") << Tab::ProgramChanger << "destination";
+        QTest::newRow("destination, then Bank Changer") << Tab::BankChanger << "destination";
         QTest::newRow("destination cancelled, then Bank Changer")
-            << Tab::BankChanger << "destination cancelled" << true;
-        QTest::newRow("+ a program, then Bank Changer")
-            << Tab::BankChanger << "plus program" << false;
-        QTest::newRow("row click, then SysEx-tractor") << Tab::SysExTractor << "row click" << true;
-        QTest::newRow("destination, then SysEx-tractor")
-            << Tab::SysExTractor << "destination" << true;
-        QTest::newRow("+ a program, then SysEx-tractor")
-            << Tab::SysExTractor << "plus program" << false;
-        QTest::newRow("destination, then Bank Splitter")
-            << Tab::BankSplitter << "destination" << false;
+            << Tab::BankChanger << "destination cancelled";
+        QTest::newRow("+ a program, then Bank Changer") << Tab::BankChanger << "plus program";
+        QTest::newRow("row click, then SysEx-tractor") << Tab::SysExTractor << "row click";
+        QTest::newRow("destination, then SysEx-tractor") << Tab::SysExTractor << "destination";
+        QTest::newRow("destination cancelled, then SysEx-tractor")
+            << Tab::SysExTractor << "destination cancelled";
+        QTest::newRow("+ a program, then SysEx-tractor") << Tab::SysExTractor << "plus program";
+        QTest::newRow("destination, then Bank Splitter") << Tab::BankSplitter << "destination";
     }
 
-    void goActsOnlyOnItsOwnTabsChoices() {
+    void goActsOnItsOwnTabsChoices() {
         QFETCH(Tab, tab);
         QFETCH(QString, meanwhile);
-        QFETCH(bool, refused);
         auto w = openMainWindow();
         const TabUnderTest t = makeReady(*w, tab);
         QVERIFY(control(*w, t.go)->isEnabled());
 
         const QString creatorProgram =
             fixtures::writeFile(path("creator.syx"), fixtures::program(6, 60));
-        const QString creatorBank = path("creator bank.syx");
         if (meanwhile == "plus program") {
             scripted().answer(FolderItem(creatorProgram));
             click(*w, "gui_progAdd");
         } else if (meanwhile == "plus bank") {
-            fixtures::writeFile(creatorBank, fixtures::bank(128));
+            const QString creatorBank =
+                fixtures::writeFile(path("creator bank.syx"), fixtures::bank(128));
             scripted().answer(FolderItem(creatorBank));
             click(*w, "gui_progAdd");
             QCOMPARE(lastMessage(),
@@ -158,61 +179,125 @@ private slots:
             dropFiles(*w, "gui_listProg3", {creatorProgram});
             if (meanwhile == "row click") {
                 clickRow(*w, "gui_listProg3", 0);
+                QCOMPARE(app().rigaPatch, qint64(0));
             } else if (meanwhile == "destination") {
                 scripted().answer(FolderItem(path("created.syx")));
                 click(*w, "gui_saveCreatedBank");
             } else {
                 scripted().answerCancel();
                 click(*w, "gui_saveCreatedBank");
+                QVERIFY(app().bancoInScrittura.isNil());
             }
         }
-        const QByteArray creatorBytes = fixtures::readFile(creatorProgram);
+        const QMap<QString, QByteArray> before = filesUnder(dir_.path());
+        const int messagesBefore = scripted().modals.size();
 
         click(*w, t.go);
-        QCOMPARE(lastMessage(), refused ? kChangedOnAnotherTab : t.success);
-        QCOMPARE(written(t.destination), !refused);
-        QVERIFY(!QFile::exists(path("created.syx")));
-        QCOMPARE(fixtures::readFile(creatorProgram), creatorBytes);
+        QCOMPARE(lastMessage(), t.success);
+        QCOMPARE(scripted().modals.size(), messagesBefore + 1);
+        // Exactly the tab's own files appear, with the bytes of its own source; nothing else
+        // changes, the Bank Creator's files included.
+        QMap<QString, QByteArray> expected = before;
+        expected.insert(t.written);
+        QCOMPARE(filesUnder(dir_.path()), expected);
         QVERIFY(!control(*w, t.go)->isEnabled());
-        if (tab == Tab::SysExTractor && !refused) {
-            QCOMPARE(fixtures::readFile(t.destination), fixtures::bank(3).mid(291, 291));
-        }
     }
 
-    // Replaced by a file of the same length (every full bank is 37,248 bytes) or cut short: the
-    // result would not be what the tab listed, so nothing is written.
+    // The other way round: the Bank Creator's "Go!" after another tab chose its destination,
+    // which those tabs keep in the property where the Bank Creator keeps its own.
+    void theBankCreatorWritesToItsOwnDestination_data() {
+        QTest::addColumn<QString>("other");
+        QTest::newRow("after the SysEx-tractor's destination") << "SysEx-tractor";
+        QTest::newRow("after the Bank Changer's destination") << "Bank Changer";
+    }
+
+    void theBankCreatorWritesToItsOwnDestination() {
+        QFETCH(QString, other);
+        auto w = openMainWindow();
+        const QString bank = fixtures::writeFile(path("bank.syx"), fixtures::bank(3));
+        scripted().answer(FolderItem(bank));
+        if (other == "SysEx-tractor") {
+            click(*w, "gui_loadBankExt");
+            doubleClickRow(*w, "gui_listProg", 2);
+        } else {
+            click(*w, "gui_loadBanco");
+        }
+        const QByteArray in = fixtures::program(6, 60, "Creator", 4);
+        dropFiles(*w, "gui_listProg3", {fixtures::writeFile(path("creator.syx"), in)});
+        scripted().answer(FolderItem(path("created.syx")));
+        click(*w, "gui_saveCreatedBank");
+        scripted().answer(FolderItem(path("other.syx")));
+        click(*w, other == "SysEx-tractor" ? "gui_saveProgExt" : "gui_saveBanco");
+        QCOMPARE(app().bancoInScrittura, FolderItem(path("other.syx")));
+        QCOMPARE(w->gui_saveLabel4->text(), QStringLiteral("created.syx"));
+        const QMap<QString, QByteArray> before = filesUnder(dir_.path());
+
+        click(*w, "gui_performBankCreation");
+        QCOMPARE(lastMessage(),
+                 QStringLiteral("Success!|Everything OK!\nBank created succesfully|1"));
+        QMap<QString, QByteArray> expected = before;
+        expected.insert("created.syx", withByte(withByte(in, 8, 0), 5, 0));  // bank A, channel 1
+        QCOMPARE(filesUnder(dir_.path()), expected);
+    }
+
+    // Changed since the load: replaced by a file of the same length (every full bank is 37,248
+    // bytes), cut short or deleted. For a fat dump it is the user's own file that changes, while
+    // the repaired copy the tab reads stays as it was. The result would not be what the tab
+    // listed, so nothing is written.
     void aSourceChangedSinceItsLoadIsRefused_data() {
         QTest::addColumn<Tab>("tab");
+        QTest::addColumn<bool>("fat");
         QTest::addColumn<QString>("change");
-        const std::pair<Tab, const char*> tabs[] = {{Tab::ProgramChanger, "Program Changer"},
-                                                    {Tab::BankChanger, "Bank Changer"},
-                                                    {Tab::SysExTractor, "SysEx-tractor"},
-                                                    {Tab::BankSplitter, "Bank Splitter"}};
-        for (const auto& [tab, name] : tabs) {
-            for (const char* change : {"same length", "shortened"}) {
-                QTest::newRow(QStringLiteral("%1, %2").arg(name, change).toUtf8().constData())
-                    << tab << QString::fromLatin1(change);
+        QTest::addColumn<QString>("message");
+        const struct {
+            Tab tab;
+            const char* name;
+            QString ifDeleted;  // a source that cannot be read at all
+        } tabs[] = {{Tab::ProgramChanger, "Program Changer", kCannotWrite},
+                    {Tab::BankChanger, "Bank Changer", kCannotWrite},
+                    {Tab::SysExTractor, "SysEx-tractor", kSourceChanged},
+                    {Tab::BankSplitter, "Bank Splitter", kSourceChanged}};
+        for (const auto& t : tabs) {
+            for (const bool fat : {false, true}) {
+                for (const char* change : {"same length", "shortened", "deleted"}) {
+                    const QString message =
+                        QString(change) == "deleted" ? t.ifDeleted : kSourceChanged;
+                    QTest::newRow(QStringLiteral("%1%2, %3")
+                                      .arg(t.name, fat ? ", fat" : "", change)
+                                      .toUtf8()
+                                      .constData())
+                        << t.tab << fat << QString::fromLatin1(change) << message;
+                }
             }
         }
     }
 
     void aSourceChangedSinceItsLoadIsRefused() {
         QFETCH(Tab, tab);
+        QFETCH(bool, fat);
         QFETCH(QString, change);
+        QFETCH(QString, message);
         auto w = openMainWindow();
-        const TabUnderTest t = makeReady(*w, tab);
+        const TabUnderTest t = makeReady(*w, tab, fat);
         const QByteArray loaded = fixtures::readFile(t.source);
-        // One byte of the last program's name differs: the names listed at the load are wrong.
-        const QByteArray now =
-            change == "same length"
-                ? fixtures::withByte(loaded, 291 * (loaded.size() / 291 - 1) + 265, 'X')
-                : loaded.left(loaded.size() / 2);
-        QCOMPARE(now.size() == loaded.size(), change == "same length");
-        fixtures::writeFile(t.source, now);
+        if (change == "deleted") {
+            QVERIFY(QFile::remove(t.source));
+        } else {
+            // One byte of the last program's name differs: the names listed at the load are
+            // wrong.
+            const QByteArray now =
+                change == "same length"
+                    ? withByte(loaded, 291 * (loaded.size() / 291 - 1) + 265, 'X')
+                    : loaded.left(loaded.size() / 2);
+            QCOMPARE(now.size() == loaded.size(), change == "same length");
+            QVERIFY(now != loaded);
+            fixtures::writeFile(t.source, now);
+        }
+        const QMap<QString, QByteArray> before = filesUnder(dir_.path());
 
         click(*w, t.go);
-        QCOMPARE(lastMessage(), kSourceChanged);
-        QVERIFY(!written(t.destination));
+        QCOMPARE(lastMessage(), message);
+        QCOMPARE(filesUnder(dir_.path()), before);
         QVERIFY(!control(*w, t.go)->isEnabled());
     }
 };

@@ -1,7 +1,10 @@
 #include "app/platform/folder_item.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 FolderItem::FolderItem(const QString& path)
     : path_(path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath()) {}
@@ -34,4 +37,15 @@ FolderItem FolderItem::Parent() const {
         return {};
     }
     return FolderItem(QFileInfo(path_).absolutePath());
+}
+
+bool FolderItem::sameFileAs(const FolderItem& other) const {
+    if (isNil() || other.isNil()) {
+        return false;
+    }
+    struct stat a {};
+    struct stat b {};
+    return ::stat(QFile::encodeName(path_).constData(), &a) == 0 &&
+           ::stat(QFile::encodeName(other.path_).constData(), &b) == 0 && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
 }

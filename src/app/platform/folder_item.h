@@ -22,7 +22,11 @@ public:
     FolderItem Child(const QString& name) const;
     FolderItem Parent() const;
 
+    // Equal paths: the same reference, as the program's own records compare them.
     bool operator==(const FolderItem& other) const { return path_ == other.path_; }
+    // Whether both name one existing file on disk, whatever the names: a symbolic link is
+    // followed, and a hard link or another letter case of the same file counts too.
+    bool sameFileAs(const FolderItem& other) const;
 
 private:
     QString path_;

@@ -32,9 +32,20 @@ void mainWindow::bindBankListExports() {
             [this] { gui_createXLS_Action(gui_createXLS); });
 }
 
+FolderItem mainWindow::exportDestination(const QString& filter, const QString& defaultName) {
+    const FolderItem f = platform().GetSaveFolderItem(filter, defaultName);
+    // A listing written over the bank it lists would lose the bank: refused, and the listing
+    // stays for another choice.
+    if (bankListFiles_.isLoadedFile(f)) {
+        showMessage(msg::kSameFile);
+        return {};
+    }
+    return f;
+}
+
 void mainWindow::gui_createCSV_Action(BevelButton*) {
-    const FolderItem f = platform().GetSaveFolderItem(QStringLiteral("text/plain"),
-                                                      QStringLiteral("Bank_Content.csv"));
+    const FolderItem f =
+        exportDestination(QStringLiteral("text/plain"), QStringLiteral("Bank_Content.csv"));
     if (f.isNil()) {
         return;
     }
@@ -50,8 +61,8 @@ void mainWindow::gui_createCSV_Action(BevelButton*) {
 }
 
 void mainWindow::gui_createHTML_Action(BevelButton*) {
-    const FolderItem f = platform().GetSaveFolderItem(QStringLiteral("text/html"),
-                                                      QStringLiteral("Bank_Content.html"));
+    const FolderItem f =
+        exportDestination(QStringLiteral("text/html"), QStringLiteral("Bank_Content.html"));
     if (f.isNil()) {
         return;
     }
@@ -70,8 +81,8 @@ void mainWindow::gui_createHTML_Action(BevelButton*) {
 }
 
 void mainWindow::gui_createXLS_Action(BevelButton*) {
-    const FolderItem f = platform().GetSaveFolderItem(QStringLiteral("text/xls"),
-                                                      QStringLiteral("Bank_Content.xls"));
+    const FolderItem f =
+        exportDestination(QStringLiteral("text/xls"), QStringLiteral("Bank_Content.xls"));
     if (f.isNil()) {
         return;
     }

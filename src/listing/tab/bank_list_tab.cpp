@@ -4,14 +4,15 @@
 #include "ui/main_window.h"
 
 void mainWindow::gui_loadBankList_Action(BevelButton*) {
-    // The exports write the listed names and read no file again, so nothing is kept for them.
+    // The exports write the listed names and read no file again; what was loaded is kept so
+    // that no export replaces it.
     loadBank(*this, {gui_loadLabel4, gui_listProg2, msg::kNothingSelectedNoPeriod, false,
                      [this] {
                          gui_createCSV->setEnabled(true);
                          gui_createHTML->setEnabled(true);
                          gui_createXLS->setEnabled(true);
                      },
-                     nullptr});
+                     &bankListFiles_});
 }
 
 // The list is for looking only: a selection never stays.
