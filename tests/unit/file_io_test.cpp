@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-
 #include "app/platform/file_io.h"
 #include "support/dumps.h"
 #include "support/file_size_limit.h"
@@ -70,23 +69,28 @@ TEST(AtomicWrite, FailingProducerLeavesNothingBehind) {
     }
 }
 
+// A bank is refused while it is being written; a program fits in the file's write buffer, so
+// every write reports success and the disk refuses it only at the flush.
 TEST(AtomicWrite, DeviceFailingAfterSomeBytesLeavesNothingBehind) {
     QTemporaryDir dir;
-    const QByteArray bank = fixtures::bank();
-    const FolderItem existing(dir.filePath("existing.syx"));
-    ASSERT_TRUE(writeFileAtomically(existing, QByteArray("keep me")).ok());
-    for (WriteMode mode :
-         {WriteMode::ReplaceExisting, WriteMode::CreateOnlyIfAbsent, WriteMode::ReplaceScratch}) {
-        const FolderItem target(
-            dir.filePath(mode == WriteMode::CreateOnlyIfAbsent ? "fresh.syx" : "existing.syx"));
-        WriteResult r;
-        {
-            fixtures::FileSizeLimit limit(1000);
-            r = writeFileAtomically(target, bank, mode);
+    const QString existing = dir.filePath("existing.syx");
+    for (const QByteArray& content : {fixtures::bank(), fixtures::program()}) {
+        for (WriteMode mode : {WriteMode::ReplaceExisting, WriteMode::CreateOnlyIfAbsent,
+                               WriteMode::ReplaceScratch}) {
+            fixtures::writeFile(existing, "keep me");
+            SCOPED_TRACE(testing::Message()
+                         << content.size() << " bytes, mode " << static_cast<int>(mode));
+            const FolderItem target(
+                dir.filePath(mode == WriteMode::CreateOnlyIfAbsent ? "fresh.syx" : "existing.syx"));
+            WriteResult r;
+            {
+                fixtures::FileSizeLimit limit(100);
+                r = writeFileAtomically(target, content, mode);
+            }
+            EXPECT_FALSE(r.ok());
+            EXPECT_EQ(entries(dir.path()), QStringList{"existing.syx"});
+            EXPECT_EQ(fixtures::readFile(existing), "keep me");
         }
-        EXPECT_FALSE(r.ok());
-        EXPECT_EQ(entries(dir.path()), QStringList{"existing.syx"});
-        EXPECT_EQ(fixtures::readFile(existing.path()), "keep me");
     }
 }
 

@@ -121,7 +121,10 @@ WriteResult writeFileAtomically(const FolderItem& destination, const ContentProd
         r.error = describe(f);
         return r;
     }
-    if (!produce(f)) {
+    // A small output is still in the file's buffer here, and the disk may refuse it only at the
+    // flush (no space left, a file-size limit) or at the sync; commit() would not look at either
+    // and would put the short file in place of the old one.
+    if (!produce(f) || !f.flush() || ::fdatasync(f.handle()) != 0) {
         r.error = f.error() != QFileDevice::NoError
                       ? describe(f)
                       : QStringLiteral("the content could not be written");

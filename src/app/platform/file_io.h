@@ -23,6 +23,11 @@ ReadResult readFileHead(const FolderItem& file, qint64 count);
 
 // Writing: every file the program writes goes through here. The bytes go to a temporary file
 // beside the destination, which takes the destination's name only once it is complete.
+//
+// What a caller can rely on: a success means every byte reached the disk (for a scratch copy:
+// was handed to the system) and the file is under the final name. On any failure, whether the
+// producer's, a write, the flush or the sync the disk refused, nothing new is under the final
+// name, no temporary file is left behind, and an existing file of that name keeps its bytes.
 enum class WriteMode {
     ReplaceExisting,     // an existing file of that name is replaced
     CreateOnlyIfAbsent,  // an existing file of that name is left alone and the write fails
