@@ -1,5 +1,7 @@
 #include <QDir>
 
+#include <sys/stat.h>
+
 #include "app/app.h"
 #include "support/dumps.h"
 #include "support/gui_test.h"
@@ -533,6 +535,7 @@ private slots:
         QTest::newRow("deleted") << "deleted";
         QTest::newRow("grown beyond one program") << "grown";
         QTest::newRow("replaced by a folder") << "folder";
+        QTest::newRow("replaced by a FIFO") << "fifo";
     }
 
     void goWithAnUnreadableListedFileWritesNothing() {
@@ -547,6 +550,8 @@ private slots:
             fixtures::writeFile(paths[1], fixtures::program() + "x");
         } else if (change == "folder") {
             QVERIFY(QDir().mkpath(paths[1]));
+        } else if (change == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(paths[1]).constData(), 0600), 0);
         }
         click(*w, "gui_performBankCreation");
         QCOMPARE(lastMessage(), QString("Error|") + msg::kCannotReadListedFile + endOfLine() +

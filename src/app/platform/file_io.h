@@ -8,7 +8,9 @@
 
 class QIODevice;
 
-// Reading: a file is read whole, and only when its length is within the caller's cap.
+// Reading: a file is read whole, and only when its length is within the caller's cap. Only a
+// regular file is read (a link is followed): a FIFO, a socket or a device is an error at once,
+// never waited on.
 struct ReadResult {
     QByteArray bytes;
     QString error;  // empty on success
