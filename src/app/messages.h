@@ -37,7 +37,8 @@ inline constexpr Message kNotSysEx{kTitleError, "Sorry, not a valid SysEx file",
 inline constexpr Message kNotDeepMind{
     kTitleUnregular, "The device is from Behringer but it's not a DeepMind 6/12/12D!",
     "I'm sorry but I'm not able to load this kind of file", kWarning};
-// A file that cannot be read at all: no permission, gone, or a folder.
+// A file that cannot be read at all: no permission, gone, or no regular file (a folder, a FIFO,
+// a device).
 inline constexpr Message kCannotRead{kTitleError, "Sorry, the file could not be read.",
                                      "Check that it still exists and that you may open it.",
                                      kError};

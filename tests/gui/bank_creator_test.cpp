@@ -1,5 +1,7 @@
 #include <QDir>
 
+#include <sys/stat.h>
+
 #include "app/app.h"
 #include "support/dumps.h"
 #include "support/gui_test.h"
@@ -600,6 +602,7 @@ private slots:
         QTest::newRow("grown by one byte") << "bytes" << added + "x";
         QTest::newRow("deleted") << "deleted" << QByteArray();
         QTest::newRow("replaced by a folder") << "folder" << QByteArray();
+        QTest::newRow("replaced by a FIFO") << "fifo" << QByteArray();
     }
 
     void goWithAChangedListedFileWritesNothing() {
@@ -617,6 +620,8 @@ private slots:
             QFile::remove(paths[1]);
             if (change == "folder") {
                 QVERIFY(QDir().mkpath(paths[1]));
+            } else if (change == "fifo") {
+                QCOMPARE(::mkfifo(QFile::encodeName(paths[1]).constData(), 0600), 0);
             }
         }
         const QStringList listed = rows(*w, "gui_listProg3");

@@ -4,11 +4,17 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-
 #include "app/platform/file_io.h"
 #include "support/dumps.h"
 #include "support/file_size_limit.h"
 #include "support/unprivileged.h"
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 
 namespace {
 
@@ -33,6 +39,41 @@ TEST(ReadWholeFile, FoldersAndMissingFilesAreErrors) {
     EXPECT_FALSE(readWholeFile(FolderItem(), 1000).ok());
     EXPECT_EQ(readFileHead(FolderItem(fixtures::writeFile(dir.filePath("h"), "abcdef")), 5).bytes,
               "abcde");
+}
+
+// Opening a FIFO for reading waits until someone writes to it, and a device never ends: neither
+// is opened, whatever it is called and however it is reached.
+TEST(ReadWholeFile, OnlyRegularFilesAreRead) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("fifo.syx");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString socket = dir.filePath("socket.syx");
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listening, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, QFile::encodeName(socket).constData(),
+                 sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const QString linkToFifo = dir.filePath("link to fifo.syx");
+    ASSERT_TRUE(QFile::link(fifo, linkToFifo));
+    const QString linkToDevice = dir.filePath("zero.syx");
+    ASSERT_TRUE(QFile::link("/dev/zero", linkToDevice));
+
+    for (const QString& path : {fifo, socket, linkToFifo, linkToDevice, QString("/dev/zero")}) {
+        SCOPED_TRACE(path.toStdString());
+        const ReadResult whole = readWholeFile(FolderItem(path), 1000);
+        EXPECT_FALSE(whole.ok());
+        EXPECT_FALSE(whole.tooLarge);
+        EXPECT_TRUE(whole.bytes.isEmpty());
+        EXPECT_FALSE(readFileHead(FolderItem(path), 5).ok());
+    }
+    ::close(listening);
+
+    // A link to a regular file is that file.
+    const QString linkToFile = dir.filePath("link.syx");
+    ASSERT_TRUE(QFile::link(fixtures::writeFile(dir.filePath("a.syx"), "abc"), linkToFile));
+    EXPECT_EQ(readWholeFile(FolderItem(linkToFile), 3).bytes, "abc");
 }
 
 TEST(AtomicWrite, ReplacesAndCreatesOnlyIfAbsent) {
@@ -70,23 +111,28 @@ TEST(AtomicWrite, FailingProducerLeavesNothingBehind) {
     }
 }
 
+// A bank is refused while it is being written; a program fits in the file's write buffer, so
+// every write reports success and the disk refuses it only at the flush.
 TEST(AtomicWrite, DeviceFailingAfterSomeBytesLeavesNothingBehind) {
     QTemporaryDir dir;
-    const QByteArray bank = fixtures::bank();
-    const FolderItem existing(dir.filePath("existing.syx"));
-    ASSERT_TRUE(writeFileAtomically(existing, QByteArray("keep me")).ok());
-    for (WriteMode mode :
-         {WriteMode::ReplaceExisting, WriteMode::CreateOnlyIfAbsent, WriteMode::ReplaceScratch}) {
-        const FolderItem target(
-            dir.filePath(mode == WriteMode::CreateOnlyIfAbsent ? "fresh.syx" : "existing.syx"));
-        WriteResult r;
-        {
-            fixtures::FileSizeLimit limit(1000);
-            r = writeFileAtomically(target, bank, mode);
+    const QString existing = dir.filePath("existing.syx");
+    for (const QByteArray& content : {fixtures::bank(), fixtures::program()}) {
+        for (WriteMode mode : {WriteMode::ReplaceExisting, WriteMode::CreateOnlyIfAbsent,
+                               WriteMode::ReplaceScratch}) {
+            fixtures::writeFile(existing, "keep me");
+            SCOPED_TRACE(testing::Message()
+                         << content.size() << " bytes, mode " << static_cast<int>(mode));
+            const FolderItem target(
+                dir.filePath(mode == WriteMode::CreateOnlyIfAbsent ? "fresh.syx" : "existing.syx"));
+            WriteResult r;
+            {
+                fixtures::FileSizeLimit limit(100);
+                r = writeFileAtomically(target, content, mode);
+            }
+            EXPECT_FALSE(r.ok());
+            EXPECT_EQ(entries(dir.path()), QStringList{"existing.syx"});
+            EXPECT_EQ(fixtures::readFile(existing), "keep me");
         }
-        EXPECT_FALSE(r.ok());
-        EXPECT_EQ(entries(dir.path()), QStringList{"existing.syx"});
-        EXPECT_EQ(fixtures::readFile(existing.path()), "keep me");
     }
 }
 

@@ -6,8 +6,12 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -16,20 +20,57 @@ QString describe(const QFileDevice& f) {
     return f.errorString();
 }
 
+QString systemError(const QString& path) {
+    return QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Only a regular file is opened for reading, whatever its name says: opening a FIFO waits until
+// someone writes to it, and a device never ends. The file is looked at before it is opened, and
+// what was opened is looked at again, in case another took its name in between; opening without
+// waiting keeps a FIFO slipped in meanwhile from holding the program (a regular file reads the
+// same either way).
+bool openRegularFile(const QString& path, QFile& f, QString& error) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat named {};
+    if (::stat(name.constData(), &named) != 0) {
+        error = systemError(path);
+        return false;
+    }
+    if (!S_ISREG(named.st_mode)) {
+        error = QStringLiteral("%1 is not a regular file").arg(path);
+        return false;
+    }
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        error = systemError(path);
+        return false;
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || !sameFile(named, opened)) {
+        error = QStringLiteral("%1 changed while it was opened").arg(path);
+        ::close(fd);
+        return false;
+    }
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        error = describe(f);
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
 ReadResult readUpTo(const FolderItem& file, qint64 count, bool refuseLarger) {
     ReadResult r;
     if (file.isNil()) {
         r.error = QStringLiteral("no file");
         return r;
     }
-    QFileInfo info(file.path());
-    if (info.isDir()) {
-        r.error = QStringLiteral("%1 is a folder").arg(file.path());
-        return r;
-    }
-    QFile f(file.path());
-    if (!f.open(QIODevice::ReadOnly)) {
-        r.error = describe(f);
+    QFile f;
+    if (!openRegularFile(file.path(), f, r.error)) {
         return r;
     }
     const qint64 size = f.size();
@@ -121,7 +162,10 @@ WriteResult writeFileAtomically(const FolderItem& destination, const ContentProd
         r.error = describe(f);
         return r;
     }
-    if (!produce(f)) {
+    // A small output is still in the file's buffer here, and the disk may refuse it only at the
+    // flush (no space left, a file-size limit) or at the sync; commit() would not look at either
+    // and would put the short file in place of the old one.
+    if (!produce(f) || !f.flush() || ::fdatasync(f.handle()) != 0) {
         r.error = f.error() != QFileDevice::NoError
                       ? describe(f)
                       : QStringLiteral("the content could not be written");

@@ -8,7 +8,9 @@
 
 class QIODevice;
 
-// Reading: a file is read whole, and only when its length is within the caller's cap.
+// Reading: a file is read whole, and only when its length is within the caller's cap. Only a
+// regular file is read (a link is followed): a FIFO, a socket or a device is an error at once,
+// never waited on.
 struct ReadResult {
     QByteArray bytes;
     QString error;  // empty on success
@@ -23,6 +25,11 @@ ReadResult readFileHead(const FolderItem& file, qint64 count);
 
 // Writing: every file the program writes goes through here. The bytes go to a temporary file
 // beside the destination, which takes the destination's name only once it is complete.
+//
+// What a caller can rely on: a success means every byte reached the disk (for a scratch copy:
+// was handed to the system) and the file is under the final name. On any failure, whether the
+// producer's, a write, the flush or the sync the disk refused, nothing new is under the final
+// name, no temporary file is left behind, and an existing file of that name keeps its bytes.
 enum class WriteMode {
     ReplaceExisting,     // an existing file of that name is replaced
     CreateOnlyIfAbsent,  // an existing file of that name is left alone and the write fails

@@ -1,0 +1,134 @@
+// A write the disk refuses (no space left, a file-size limit) is a failure like any other: the
+// tab reports it, and the file or folder the user already had stays exactly as it was. Every
+// output here is small enough to sit whole in a file's write buffer, so the disk only refuses it
+// when that buffer is flushed, after every write call has reported success.
+
+#include <QDir>
+#include <QFile>
+
+#include "support/dumps.h"
+#include "support/file_size_limit.h"
+#include "support/gui_test.h"
+#include "support/listed_bank.h"
+#include "support/ready_to_go.h"
+
+using namespace guitest;
+
+namespace {
+
+enum class WritePath {
+    ProgramChanger,
+    BankChanger,
+    SysExTractor,
+    BankSplitter,
+    BankCreator,
+    Csv,
+    Html,
+    Xls
+};
+
+// Far below every output of these rows: the first bytes are taken, the rest refused.
+constexpr rlim_t kRoomOnDisk = 10;
+
+const QByteArray kOldBytes = "the user's file from before";
+
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(WritePath)
+
+class RefusedWriteTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    QString path(const QString& name) { return dir_.filePath(name); }
+
+    // Loads a source and chooses `destination` (a file, or for the Bank Splitter the folder):
+    // the returned button writes it.
+    const char* makeReady(mainWindow& w, WritePath p, const QString& destination) {
+        const QString program = fixtures::writeFile(path("program.syx"), fixtures::program(1, 2));
+        const QString bank = fixtures::writeFile(path("bank.syx"), fixtures::bank(3));
+        switch (p) {
+            case WritePath::ProgramChanger:
+                return readyToGo(w, GoTab::ProgramChanger, program, destination);
+            case WritePath::BankChanger:
+                return readyToGo(w, GoTab::BankChanger, bank, destination);
+            case WritePath::SysExTractor:
+                return readyToGo(w, GoTab::SysExTractor, bank, destination);
+            case WritePath::BankSplitter:
+                return readyToGo(w, GoTab::BankSplitter, bank, destination);
+            case WritePath::BankCreator:
+                dropFiles(w, "gui_listProg3",
+                          {program, fixtures::writeFile(path("b.syx"), fixtures::program(0, 5))});
+                scripted().answer(FolderItem(destination));
+                click(w, "gui_saveCreatedBank");
+                return "gui_performBankCreation";
+            case WritePath::Csv:
+            case WritePath::Html:
+            case WritePath::Xls:
+                showListedBank(w, programNames(3));
+                scripted().answer(FolderItem(destination));  // asked by the export itself
+                return p == WritePath::Csv    ? "gui_createCSV"
+                       : p == WritePath::Html ? "gui_createHTML"
+                                              : "gui_createXLS";
+        }
+        return nullptr;
+    }
+
+private slots:
+    void init() {
+        QDir(dir_.path()).removeRecursively();
+        QVERIFY(QDir().mkpath(path("out")));
+    }
+
+    // Each row's folder holds one file of the user's: the destination the write would replace,
+    // or for the Bank Splitter a file beside the new ones it would add.
+    void aRefusedWriteFailsAndKeepsWhatWasThere_data() {
+        QTest::addColumn<WritePath>("writePath");
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<QString>("message");
+        const QString cannotWrite = "Error|Cannot write to destination folder|3";
+        const QString cannotWritePeriod = "Error|Cannot write to destination folder.|3";
+        const QString notCreated = "Error|The file could not be created!|3";
+        QTest::newRow("Program Changer")
+            << WritePath::ProgramChanger << "changed.syx" << cannotWrite;
+        QTest::newRow("Bank Changer") << WritePath::BankChanger << "changed.syx" << cannotWrite;
+        QTest::newRow("SysEx-tractor") << WritePath::SysExTractor << "extracted.syx" << cannotWrite;
+        QTest::newRow("Bank Splitter")
+            << WritePath::BankSplitter << "kept.syx" << cannotWritePeriod;
+        QTest::newRow("Bank Creator")
+            << WritePath::BankCreator << "created.syx" << cannotWritePeriod;
+        QTest::newRow("CSV") << WritePath::Csv << "Bank_Content.csv" << notCreated;
+        QTest::newRow("HTML") << WritePath::Html << "Bank_Content.html" << notCreated;
+        QTest::newRow("XLS") << WritePath::Xls << "Bank_Content.xls"
+                             << "Error|Unable to erase XLS file and create new version.|3";
+    }
+
+    void aRefusedWriteFailsAndKeepsWhatWasThere() {
+        QFETCH(WritePath, writePath);
+        QFETCH(QString, existing);
+        QFETCH(QString, message);
+        const QString out = path("out");
+        const QString old = fixtures::writeFile(QDir(out).filePath(existing), kOldBytes);
+        auto w = openMainWindow();
+        const char* write =
+            makeReady(*w, writePath, writePath == WritePath::BankSplitter ? out : old);
+        QVERIFY(control(*w, write)->isEnabled());
+        {
+            fixtures::FileSizeLimit full(kRoomOnDisk);
+            click(*w, write);
+        }
+        QCOMPARE(lastMessage(), message);
+        QCOMPARE(fixtures::readFile(old), kOldBytes);
+        QCOMPARE(entries(out), QStringList{existing});
+        QVERIFY(scripted().launched.isEmpty());
+    }
+};
+
+QV_GUI_TEST_MAIN(RefusedWriteTest)
+#include "refused_write_test.moc"
