@@ -65,8 +65,6 @@ QStringList leftAfterReset(mainWindow& w) {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(GoTab)
-
 class OnlyRegularFilesTest : public QObject {
     Q_OBJECT
 

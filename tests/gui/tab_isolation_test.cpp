@@ -11,6 +11,7 @@
 #include "app/app.h"
 #include "support/dumps.h"
 #include "support/gui_test.h"
+#include "support/ready_to_go.h"
 
 using namespace guitest;
 using fixtures::withByte;
@@ -22,8 +23,7 @@ const QString kSourceChanged = QStringLiteral(
     "Please load it again.|3");
 const QString kCannotWrite = QStringLiteral("Error|Cannot write to destination folder|3");
 
-// The tabs with a "Go!" that reads a loaded file.
-enum class Tab { ProgramChanger, BankChanger, SysExTractor, BankSplitter };
+using Tab = GoTab;
 
 struct TabUnderTest {
     const char* go;
@@ -46,8 +46,6 @@ QMap<QString, QByteArray> filesUnder(const QString& folder) {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Tab)
-
 class TabIsolationTest : public QObject {
     Q_OBJECT
 
@@ -61,22 +59,17 @@ class TabIsolationTest : public QObject {
         const auto source = [&](const QByteArray& dump) {
             return fixtures::writeFile(path("source.syx"), fat ? fixtures::fatten(dump) : dump);
         };
+        TabUnderTest t;
         switch (tab) {
             case Tab::ProgramChanger: {
                 const QByteArray in = fixtures::program(1, 2);
-                TabUnderTest t{"gui_performProgChange",
-                               source(in),
-                               path("changed.syx"),
-                               "Success!|Everything OK!\nProgram changed succesfully|1",
-                               // Bank A, number 7, channel 1.
-                               {{"changed.syx", withByte(withByte(in, 8, 0), 9, 6)}}};
-                scripted().answer(FolderItem(t.source));
-                click(w, "gui_loadProg");
-                scripted().answer(FolderItem(t.destination));
-                click(w, "gui_saveProg");
-                typeInto(w, "gui_saveNumber", QStringLiteral("7"));
-                pressKey(w, "gui_saveNumber", Qt::Key_Return);
-                return t;
+                // Bank A, number 7, channel 1.
+                t = {nullptr,
+                     source(in),
+                     path("changed.syx"),
+                     "Success!|Everything OK!\nProgram changed succesfully|1",
+                     {{"changed.syx", withByte(withByte(in, 8, 0), 9, 6)}}};
+                break;
             }
             case Tab::BankChanger: {
                 const QByteArray in = fixtures::bank(128);
@@ -84,50 +77,40 @@ class TabIsolationTest : public QObject {
                 for (int k = 0; k < 128; ++k) {
                     out[291 * k + 8] = 2;  // bank C
                 }
-                TabUnderTest t{"gui_performBankChange",
-                               source(in),
-                               path("changed.syx"),
-                               "Success!|Everything OK!\nBank changed succesfully|1",
-                               {{"changed.syx", out}}};
-                scripted().answer(FolderItem(t.source));
-                click(w, "gui_loadBanco");
-                scripted().answer(FolderItem(t.destination));
-                click(w, "gui_saveBanco");
-                w.gui_saveBank1->setCurrentIndex(2);
-                return t;
+                t = {nullptr,
+                     source(in),
+                     path("changed.syx"),
+                     "Success!|Everything OK!\nBank changed succesfully|1",
+                     {{"changed.syx", out}}};
+                break;
             }
             case Tab::SysExTractor: {
                 const QByteArray in = fixtures::bank(3);
-                TabUnderTest t{"gui_performProgExtract",
-                               source(in),
-                               path("extracted.syx"),
-                               "Success!|Everything OK!\nProgram extracted succesfully.|1",
-                               {{"extracted.syx", in.mid(291, 291)}}};
-                scripted().answer(FolderItem(t.source));
-                click(w, "gui_loadBankExt");
-                doubleClickRow(w, "gui_listProg", 1);
-                scripted().answer(FolderItem(t.destination));
-                click(w, "gui_saveProgExt");
-                return t;
+                t = {nullptr,
+                     source(in),
+                     path("extracted.syx"),
+                     "Success!|Everything OK!\nProgram extracted succesfully.|1",
+                     {{"extracted.syx", in.mid(291, 291)}}};
+                break;
             }
             case Tab::BankSplitter: {
                 QDir(dir_.path()).mkdir(QStringLiteral("split"));
                 const QByteArray in = fixtures::bank(3);
-                TabUnderTest t{"gui_performBankSplit",
-                               source(in),
-                               path("split"),
-                               "Success!|Everything OK!\nBank splitted succesfully|1",
-                               {{"split/1_Prog_1.syx", in.mid(0, 291)},
-                                {"split/2_Prog_2.syx", in.mid(291, 291)},
-                                {"split/3_Prog_3.syx", in.mid(582, 291)}}};
-                scripted().answer(FolderItem(t.source));
-                click(w, "gui_loadBankSplit");
-                scripted().answer(FolderItem(t.destination));
-                click(w, "gui_setFolderSplit");
-                return t;
+                t = {nullptr,
+                     source(in),
+                     path("split"),
+                     "Success!|Everything OK!\nBank splitted succesfully|1",
+                     {{"split/1_Prog_1.syx", in.mid(0, 291)},
+                      {"split/2_Prog_2.syx", in.mid(291, 291)},
+                      {"split/3_Prog_3.syx", in.mid(582, 291)}}};
+                break;
             }
         }
-        return {};
+        t.go = readyToGo(w, tab, t.source, t.destination);
+        if (tab == Tab::BankChanger) {
+            w.gui_saveBank1->setCurrentIndex(2);
+        }
+        return t;
     }
 
 private slots:

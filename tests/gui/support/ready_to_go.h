@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 
 class mainWindow;
@@ -16,3 +17,5 @@ enum class GoTab { ProgramChanger, BankChanger, SysExTractor, BankSplitter };
 const char* readyToGo(mainWindow& w, GoTab tab, const QString& source, const QString& destination);
 
 }  // namespace guitest
+
+Q_DECLARE_METATYPE(guitest::GoTab)
