@@ -2,11 +2,16 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QUrl>
 
 #include "app/my_types.h"
@@ -29,6 +34,46 @@ void Label::mousePressEvent(QMouseEvent* event) {
         return;
     }
     QLabel::mousePressEvent(event);
+}
+
+FileNameLabel::FileNameLabel(QWidget* parent) : Label(parent) {}
+
+QString FileNameLabel::fittingText() const {
+    return fontMetrics().elidedText(text(), Qt::ElideMiddle, contentsRect().width());
+}
+
+bool FileNameLabel::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+        if (fittingText() == text()) {
+            event->ignore();
+            return true;
+        }
+        // Qt takes a tooltip that might be markup for markup: the name goes escaped, on one line
+        // and with its blanks as they are.
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                           Qt::convertFromPlainText(text(), Qt::WhiteSpacePre), this);
+        return true;
+    }
+    return Label::event(event);
+}
+
+void FileNameLabel::paintEvent(QPaintEvent* event) {
+    const QString shown = fittingText();
+    if (shown == text()) {
+        Label::paintEvent(event);
+        return;
+    }
+    // As QLabel draws a plain text, with the shortened name in place of the whole one.
+    QPainter painter(this);
+    drawFrame(&painter);
+    QStyleOption option;
+    option.initFrom(this);
+    const Qt::LayoutDirection direction = shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const int flags =
+        QStyle::visualAlignment(direction, alignment()) |
+        (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+    style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), shown,
+                          foregroundRole());
 }
 
 Separator::Separator(QWidget* parent) : QWidget(parent) {}

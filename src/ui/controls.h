@@ -37,6 +37,24 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 };
 
+// A label that shows a file name. A name wider than the label is drawn shortened in its middle
+// ("Warm Pad Fact…copy.syx"), so that its start and its extension stay in sight, and hovering
+// shows it whole. Only the drawing is shortened: text() keeps the whole name, which the tabs
+// compare. A name that fits is drawn as any label draws it, and has no tooltip.
+class FileNameLabel : public Label {
+    Q_OBJECT
+public:
+    explicit FileNameLabel(QWidget* parent);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The name as it fits the label, or the whole name when it fits as it is.
+    QString fittingText() const;
+};
+
 // A rule: a grey line as high as the control (a control of no height shows nothing). Mid grey
 // stands out on white windows and on the tab panel's near-white pane alike, where a sunken
 // frame one pixel high would draw only its light edge.
