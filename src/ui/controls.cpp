@@ -13,6 +13,8 @@
 #include <QTextDocument>
 #include <QToolTip>
 #include <QUrl>
+#include <QtMath>
+#include <memory>
 
 #include "app/my_types.h"
 
@@ -74,6 +76,28 @@ void FileNameLabel::paintEvent(QPaintEvent* event) {
         (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
     style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), shown,
                           foregroundRole());
+}
+
+TextArea::TextArea(QWidget* parent) : QTextEdit(parent) {
+    setReadOnly(true);
+    setAcceptRichText(false);
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setFocusPolicy(Qt::ClickFocus);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // As a label: the text from the box's very edge, on the window's own background.
+    document()->setDocumentMargin(0);
+    viewport()->setAutoFillBackground(false);
+}
+
+int TextArea::heightForWidth(int width) const {
+    const QMargins margins = contentsMargins();
+    const std::unique_ptr<QTextDocument> laidOut(document()->clone());
+    laidOut->setTextWidth(width - margins.left() - margins.right());
+    return qCeil(laidOut->size().height()) + margins.top() + margins.bottom();
 }
 
 Separator::Separator(QWidget* parent) : QWidget(parent) {}

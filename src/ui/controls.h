@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <functional>
 
 #include "app/platform/folder_item.h"
@@ -53,6 +54,18 @@ protected:
 private:
     // The name as it fits the label, or the whole name when it fits as it is.
     QString fittingText() const;
+};
+
+// Read-only text without border or scroll bars, selectable with the mouse, drawn as a label
+// draws its text. A line wraps at a blank; a word wider than the whole line, such as a long file
+// name, wraps where it has to instead of running out of sight.
+class TextArea : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit TextArea(QWidget* parent);
+    // The height the text takes at a width.
+    int heightForWidth(int width) const override;
+    bool hasHeightForWidth() const override { return true; }
 };
 
 // A rule: a grey line as high as the control (a control of no height shows nothing). Mid grey

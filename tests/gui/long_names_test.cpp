@@ -1,10 +1,15 @@
 // A long file name stays readable wherever it is shown: a file-name label draws it shortened in
-// its middle, keeping its start and its extension, and shows it whole on hover. Checked on what
-// the widgets draw, not on their properties.
+// its middle, keeping its start and its extension, and shows it whole on hover; a message that
+// names the file wraps the name inside its text box and grows to hold it. Checked on what the
+// widgets draw, not on their properties.
 
 #include <QApplication>
+#include <QDialog>
+#include <QFile>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QToolTip>
 
@@ -76,6 +81,11 @@ QString tooltipAsShown() {
     QTextDocument shown;
     shown.setHtml(tip);
     return shown.toPlainText();
+}
+
+QString withoutBlanks(QString text) {
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text;
 }
 
 }  // namespace
@@ -179,6 +189,59 @@ private slots:
         QCOMPARE(scripted().modals.size(), 1);
         QCOMPARE(scripted().modals.constFirst().kind, int(kSuccess));
         QCOMPARE(fixtures::readFile(path(kOtherLongName)).size(), 291);
+    }
+
+    // The Bank Creator names a listed file that has gone when "Go!" reads it.
+    void aMessageNamingALongFileShowsItWhole() {
+        auto w = openMainWindow();
+        const QString file = fixtures::writeFile(path(kLongName), fixtures::program());
+        dropFiles(*w, "gui_listProg3", {file});
+        QCOMPARE(rows(*w, "gui_listProg3"), QStringList{kLongName});
+        QVERIFY(QFile::remove(file));
+        scripted().answer(FolderItem(path(QStringLiteral("bank.syx"))));
+        click(*w, "gui_saveCreatedBank");
+
+        QList<DrawnText> drawn;
+        QRect window, box, ok;
+        scripted().onModal = [&](QDialog& shown) {
+            QWidget* text = shown.findChild<QWidget*>(QStringLiteral("TextArea1"));
+            drawn = drawnTexts(text);
+            window = shown.rect();
+            box = text->geometry();
+            ok = shown.findChild<QPushButton*>(QStringLiteral("PushButton1"))->geometry();
+        };
+        click(*w, "gui_performBankCreation");
+        scripted().onModal = nullptr;
+        QCOMPARE(scripted().modals.size(), 1);
+        const QString message = scripted().modals.constFirst().text;
+        QVERIFY2(message.contains(kLongName), qPrintable(message));
+
+        // Every character of the text is drawn, and all of it inside the text box.
+        QString drawnText;
+        qreal textBottom = 0;
+        QStringList outside;
+        for (const DrawnText& t : drawn) {
+            drawnText += t.text;
+            textBottom = std::max(textBottom, box.top() + t.box.bottom());
+            if (!QRectF(0, 0, box.width(), box.height()).contains(t.box)) {
+                outside << QString("\"%1\" at %2,%3 %4x%5")
+                               .arg(t.text)
+                               .arg(t.box.x())
+                               .arg(t.box.y())
+                               .arg(t.box.width())
+                               .arg(t.box.height());
+            }
+        }
+        QVERIFY_NONE(outside);
+        QCOMPARE(withoutBlanks(drawnText), withoutBlanks(message));
+        // The box grows downward inside the window, and "OK" stays below the text.
+        QCOMPARE(box.topLeft(), QPoint(128, 57));
+        QCOMPARE(box.width(), 536);
+        QCOMPARE(window.width(), 684);
+        QVERIFY(window.contains(box));
+        QVERIFY(window.contains(ok));
+        QVERIFY2(ok.top() >= box.y() + box.height() && ok.top() >= textBottom,
+                 qPrintable(QString("OK at %1, text to %2").arg(ok.top()).arg(textBottom)));
     }
 };
 
