@@ -2,12 +2,19 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QUrl>
+#include <QtMath>
+#include <memory>
 
 #include "app/my_types.h"
 
@@ -29,6 +36,68 @@ void Label::mousePressEvent(QMouseEvent* event) {
         return;
     }
     QLabel::mousePressEvent(event);
+}
+
+FileNameLabel::FileNameLabel(QWidget* parent) : Label(parent) {}
+
+QString FileNameLabel::fittingText() const {
+    return fontMetrics().elidedText(text(), Qt::ElideMiddle, contentsRect().width());
+}
+
+bool FileNameLabel::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+        if (fittingText() == text()) {
+            event->ignore();
+            return true;
+        }
+        // Qt takes a tooltip that might be markup for markup: the name goes escaped, on one line
+        // and with its blanks as they are.
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                           Qt::convertFromPlainText(text(), Qt::WhiteSpacePre), this);
+        return true;
+    }
+    return Label::event(event);
+}
+
+void FileNameLabel::paintEvent(QPaintEvent* event) {
+    const QString shown = fittingText();
+    if (shown == text()) {
+        Label::paintEvent(event);
+        return;
+    }
+    // As QLabel draws a plain text, with the shortened name in place of the whole one.
+    QPainter painter(this);
+    drawFrame(&painter);
+    QStyleOption option;
+    option.initFrom(this);
+    const Qt::LayoutDirection direction = shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const int flags =
+        QStyle::visualAlignment(direction, alignment()) |
+        (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+    style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), shown,
+                          foregroundRole());
+}
+
+TextArea::TextArea(QWidget* parent) : QTextEdit(parent) {
+    setReadOnly(true);
+    setAcceptRichText(false);
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setFocusPolicy(Qt::ClickFocus);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // As a label: the text from the box's very edge, on the window's own background.
+    document()->setDocumentMargin(0);
+    viewport()->setAutoFillBackground(false);
+}
+
+int TextArea::heightForWidth(int width) const {
+    const QMargins margins = contentsMargins();
+    const std::unique_ptr<QTextDocument> laidOut(document()->clone());
+    laidOut->setTextWidth(width - margins.left() - margins.right());
+    return qCeil(laidOut->size().height()) + margins.top() + margins.bottom();
 }
 
 Separator::Separator(QWidget* parent) : QWidget(parent) {}

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <functional>
 
 #include "app/platform/folder_item.h"
@@ -35,6 +36,36 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+};
+
+// A label that shows a file name. A name wider than the label is drawn shortened in its middle
+// ("Warm Pad Fact…copy.syx"), so that its start and its extension stay in sight, and hovering
+// shows it whole. Only the drawing is shortened: text() keeps the whole name, which the tabs
+// compare. A name that fits is drawn as any label draws it, and has no tooltip.
+class FileNameLabel : public Label {
+    Q_OBJECT
+public:
+    explicit FileNameLabel(QWidget* parent);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The name as it fits the label, or the whole name when it fits as it is.
+    QString fittingText() const;
+};
+
+// Read-only text without border or scroll bars, selectable with the mouse, drawn as a label
+// draws its text. A line wraps at a blank; a word wider than the whole line, such as a long file
+// name, wraps where it has to instead of running out of sight.
+class TextArea : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit TextArea(QWidget* parent);
+    // The height the text takes at a width.
+    int heightForWidth(int width) const override;
+    bool hasHeightForWidth() const override { return true; }
 };
 
 // A rule: a grey line as high as the control (a control of no height shows nothing). Mid grey

@@ -36,16 +36,16 @@ public:
     TextField* gui_saveNumber = nullptr;
     Label* gui_loadedNumber = nullptr;
     Label* gui_loadedBank = nullptr;
-    Label* gui_saveLabel = nullptr;
-    Label* gui_loadLabel = nullptr;
+    FileNameLabel* gui_saveLabel = nullptr;
+    FileNameLabel* gui_loadLabel = nullptr;
     BevelButton* gui_saveProg = nullptr;
     BevelButton* gui_loadProg = nullptr;
     Separator* Separator3 = nullptr;
     // "SysEx-tractor"
     BevelButton* gui_performProgExtract = nullptr;
     Listbox* gui_listProg = nullptr;
-    Label* gui_loadLabel2 = nullptr;
-    Label* gui_saveLabel2 = nullptr;
+    FileNameLabel* gui_loadLabel2 = nullptr;
+    FileNameLabel* gui_saveLabel2 = nullptr;
     BevelButton* gui_saveProgExt = nullptr;
     BevelButton* gui_loadBankExt = nullptr;
     // "Bank Changer"
@@ -54,8 +54,8 @@ public:
     PopupMenu* gui_saveBank1 = nullptr;
     Separator* Separator2 = nullptr;
     Label* Label1 = nullptr;
-    Label* gui_loadLabel1 = nullptr;
-    Label* gui_saveLabel1 = nullptr;
+    FileNameLabel* gui_loadLabel1 = nullptr;
+    FileNameLabel* gui_saveLabel1 = nullptr;
     BevelButton* gui_saveBanco = nullptr;
     BevelButton* gui_loadBanco = nullptr;
     // "SysEx-tractor" heading
@@ -64,15 +64,15 @@ public:
     // "Bank Splitter"
     BevelButton* gui_performBankSplit = nullptr;
     Listbox* gui_listProg1 = nullptr;
-    Label* gui_loadLabel3 = nullptr;
-    Label* gui_saveLabel3 = nullptr;
+    FileNameLabel* gui_loadLabel3 = nullptr;
+    FileNameLabel* gui_saveLabel3 = nullptr;
     BevelButton* gui_setFolderSplit = nullptr;
     BevelButton* gui_loadBankSplit = nullptr;
     Label* Label3 = nullptr;
     Separator* Separator5 = nullptr;
     // "Bank List"
     Listbox* gui_listProg2 = nullptr;
-    Label* gui_loadLabel4 = nullptr;
+    FileNameLabel* gui_loadLabel4 = nullptr;
     BevelButton* gui_loadBankList = nullptr;
     Label* Label4 = nullptr;
     Separator* Separator6 = nullptr;
@@ -81,7 +81,7 @@ public:
     BevelButton* gui_createXLS = nullptr;
     // "Bank Creator"
     BevelButton* gui_performBankCreation = nullptr;
-    Label* gui_saveLabel4 = nullptr;
+    FileNameLabel* gui_saveLabel4 = nullptr;
     BevelButton* gui_saveCreatedBank = nullptr;
     PopupMenu* gui_saveBank2 = nullptr;
     Separator* Separator7 = nullptr;

@@ -10,7 +10,8 @@
 
 namespace {
 
-enum class Kind { Bevel, Text, Line, List, Popup, Field, Tabs, Image, Surface };
+// A FileName is a Text that shows a file name: it shortens a name too long for it.
+enum class Kind { Bevel, Text, FileName, Line, List, Popup, Field, Tabs, Image, Surface };
 
 struct ControlSpec {
     const char* name;
@@ -44,16 +45,16 @@ const ControlSpec kControls0[] = {
     {"gui_saveNumber", Kind::Field, 1, 583, 201, 52, 39, "", 16, false, nullptr, kOff, 4, kFocus},
     {"gui_loadedNumber", Kind::Text, 1, 583, 157, 52, 32, "", 16, false, nullptr, kOn, 5, kNoFocus},
     {"gui_loadedBank", Kind::Text, 1, 476, 157, 32, 32, "", 16, false, nullptr, kOn, 6, kNoFocus},
-    {"gui_saveLabel", Kind::Text, 1, 215, 211, 227, 20, "", 12, true, nullptr, kOn, 7, kNoFocus},
-    {"gui_loadLabel", Kind::Text, 1, 215, 160, 227, 20, "", 12, true, nullptr, kOn, 8, kNoFocus},
+    {"gui_saveLabel", Kind::FileName, 1, 215, 211, 227, 20, "", 12, true, nullptr, kOn, 7, kNoFocus},
+    {"gui_loadLabel", Kind::FileName, 1, 215, 160, 227, 20, "", 12, true, nullptr, kOn, 8, kNoFocus},
     {"gui_saveProg", Kind::Bevel, 1, 40, 202, 163, 38, "Set destination", 14, false, documentsave, kOff, 9, kNoFocus},
     {"gui_loadProg", Kind::Bevel, 1, 40, 151, 163, 38, "Load PROG", 14, false, documentopen, kOn, 10, kNoFocus},
     {"Separator3", Kind::Line, 1, 474, 143, 160, 1, "", 0, false, nullptr, kOn, 11, kNoFocus},
     // "SysEx-tractor"
     {"gui_performProgExtract", Kind::Bevel, 3, 647, 201, 64, 39, "Go!", 14, false, editfindreplace, kOff, 0, kFocus},
     {"gui_listProg", Kind::List, 3, 454, 160, 181, 165, "", 11, false, nullptr, kOff, 1, kFocus},
-    {"gui_loadLabel2", Kind::Text, 3, 215, 160, 227, 20, "", 12, true, nullptr, kOn, 2, kNoFocus},
-    {"gui_saveLabel2", Kind::Text, 3, 215, 211, 227, 20, "", 12, true, nullptr, kOn, 3, kNoFocus},
+    {"gui_loadLabel2", Kind::FileName, 3, 215, 160, 227, 20, "", 12, true, nullptr, kOn, 2, kNoFocus},
+    {"gui_saveLabel2", Kind::FileName, 3, 215, 211, 227, 20, "", 12, true, nullptr, kOn, 3, kNoFocus},
     {"gui_saveProgExt", Kind::Bevel, 3, 40, 202, 163, 38, "Set destination", 14, false, documentsave, kOff, 4, kNoFocus},
     {"gui_loadBankExt", Kind::Bevel, 3, 40, 151, 163, 38, "Load BANK", 14, false, documentopen, kOn, 5, kNoFocus},
     // "Bank Changer"
@@ -62,8 +63,8 @@ const ControlSpec kControls0[] = {
     {"gui_saveBank1", Kind::Popup, 2, 476, 201, 80, 39, "A", 16, false, nullptr, kOff, 2, kFocus},
     {"Separator2", Kind::Line, 2, 474, 143, 82, 2, "", 0, false, nullptr, kOn, 3, kNoFocus},
     {"Label1", Kind::Text, 2, 476, 125, 35, 20, "Bank", 10, false, nullptr, kOn, 4, kNoFocus},
-    {"gui_loadLabel1", Kind::Text, 2, 215, 160, 227, 20, "", 12, true, nullptr, kOn, 5, kNoFocus},
-    {"gui_saveLabel1", Kind::Text, 2, 215, 211, 227, 20, "", 12, true, nullptr, kOn, 6, kNoFocus},
+    {"gui_loadLabel1", Kind::FileName, 2, 215, 160, 227, 20, "", 12, true, nullptr, kOn, 5, kNoFocus},
+    {"gui_saveLabel1", Kind::FileName, 2, 215, 211, 227, 20, "", 12, true, nullptr, kOn, 6, kNoFocus},
     {"gui_saveBanco", Kind::Bevel, 2, 40, 202, 163, 38, "Set destination", 14, false, documentsave, kOff, 7, kNoFocus},
     {"gui_loadBanco", Kind::Bevel, 2, 40, 151, 163, 38, "Load BANK", 14, false, documentopen, kOn, 8, kNoFocus},
     // "SysEx-tractor" heading
@@ -77,15 +78,15 @@ const ControlSpec kControls1[] = {
     // "Bank Splitter"
     {"gui_performBankSplit", Kind::Bevel, 4, 647, 201, 64, 39, "Go!", 14, false, editfindreplace, kOff, 0, kFocus},
     {"gui_listProg1", Kind::List, 4, 454, 160, 181, 165, "", 11, false, nullptr, kOff, 1, kFocus},
-    {"gui_loadLabel3", Kind::Text, 4, 215, 160, 227, 20, "", 12, true, nullptr, kOn, 2, kNoFocus},
-    {"gui_saveLabel3", Kind::Text, 4, 215, 211, 227, 20, "", 12, true, nullptr, kOn, 3, kNoFocus},
+    {"gui_loadLabel3", Kind::FileName, 4, 215, 160, 227, 20, "", 12, true, nullptr, kOn, 2, kNoFocus},
+    {"gui_saveLabel3", Kind::FileName, 4, 215, 211, 227, 20, "", 12, true, nullptr, kOn, 3, kNoFocus},
     {"gui_setFolderSplit", Kind::Bevel, 4, 40, 202, 163, 38, "Set dest. folder", 14, false, documentsave, kOff, 4, kNoFocus},
     {"gui_loadBankSplit", Kind::Bevel, 4, 40, 151, 163, 38, "Load BANK", 14, false, documentopen, kOn, 5, kNoFocus},
     {"Label3", Kind::Text, 4, 454, 125, 142, 23, "Bank content", 10, false, nullptr, kOn, 6, kNoFocus},
     {"Separator5", Kind::Line, 4, 454, 148, 181, 1, "", 0, false, nullptr, kOn, 7, kNoFocus},
     // "Bank List"
     {"gui_listProg2", Kind::List, 5, 454, 160, 181, 165, "", 11, false, nullptr, kOff, 0, kFocus},
-    {"gui_loadLabel4", Kind::Text, 5, 215, 160, 227, 20, "", 12, true, nullptr, kOn, 1, kNoFocus},
+    {"gui_loadLabel4", Kind::FileName, 5, 215, 160, 227, 20, "", 12, true, nullptr, kOn, 1, kNoFocus},
     {"gui_loadBankList", Kind::Bevel, 5, 40, 151, 163, 38, "Load BANK", 14, false, documentopen, kOn, 2, kNoFocus},
     {"Label4", Kind::Text, 5, 454, 125, 142, 23, "Bank content", 10, false, nullptr, kOn, 3, kNoFocus},
     {"Separator6", Kind::Line, 5, 454, 148, 181, 1, "", 0, false, nullptr, kOn, 4, kNoFocus},
@@ -94,7 +95,7 @@ const ControlSpec kControls1[] = {
     {"gui_createXLS", Kind::Bevel, 5, 215, 286, 163, 39, "Create XLS", 14, false, excelicon, kOff, 7, kFocus},
     // "Bank Creator"
     {"gui_performBankCreation", Kind::Bevel, 6, 647, 201, 64, 39, "Go!", 14, false, editfindreplace, kOff, 0, kFocus},
-    {"gui_saveLabel4", Kind::Text, 6, 215, 211, 186, 20, "", 12, true, nullptr, kOn, 4, kNoFocus},
+    {"gui_saveLabel4", Kind::FileName, 6, 215, 211, 186, 20, "", 12, true, nullptr, kOn, 4, kNoFocus},
     {"gui_saveCreatedBank", Kind::Bevel, 6, 40, 202, 163, 38, "Set destination", 14, false, documentsave, kOff, 5, kNoFocus},
     {"gui_saveBank2", Kind::Popup, 6, 40, 270, 80, 39, "A", 16, false, nullptr, kOff, 6, kFocus},
     {"Separator7", Kind::Line, 6, 40, 270, 82, 2, "", 0, false, nullptr, kOn, 7, kNoFocus},
@@ -134,8 +135,9 @@ QWidget* make(const ControlSpec& entry, QWidget* parent) {
             w = b;
             break;
         }
-        case Kind::Text: {
-            auto* l = new Label(parent);
+        case Kind::Text:
+        case Kind::FileName: {
+            auto* l = entry.kind == Kind::FileName ? new FileNameLabel(parent) : new Label(parent);
             l->setText(caption);
             l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             w = l;

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "app/messages.h"
 #include "app/platform/platform.h"
@@ -12,6 +13,16 @@
 #include "ui/main_window.h"
 #include "ui/pictures.h"
 #include "ui/system_font.h"
+
+namespace {
+// The text box and the "OK" button below it, as the window is at its smallest.
+constexpr int kTextLeft = 128;
+constexpr int kTextTop = 57;
+constexpr int kTextWidth = 536;
+constexpr int kTextHeight = 64;
+constexpr int kOkLeft = 592;
+constexpr int kOkTop = 128;
+}  // namespace
 
 messageWindow::messageWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("messageWindow"));
@@ -43,24 +54,20 @@ messageWindow::messageWindow(QWidget* parent) : QDialog(parent) {
     separator2->setObjectName(QStringLiteral("Separator2"));
     separator2->setGeometry(128, 44, 544, 1);
 
-    TextArea1 = new QLabel(this);
+    // A line longer than the box wraps: the box holds three lines of 14 pixels, so one of the
+    // two lines a message may have can take two. A file name in a message may take more.
+    TextArea1 = new TextArea(this);
     TextArea1->setObjectName(QStringLiteral("TextArea1"));
-    TextArea1->setGeometry(128, 57, 536, 64);
-    TextArea1->setTextFormat(Qt::PlainText);
-    TextArea1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // A line longer than the box wraps at a word: the box holds three lines of 14 pixels, so
-    // one of the two lines a message may have can take two.
-    TextArea1->setWordWrap(true);
-    TextArea1->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    TextArea1->setGeometry(kTextLeft, kTextTop, kTextWidth, kTextHeight);
     TextArea1->setFont(systemFont(14));
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("PushButton1"));
-    ok->setGeometry(592, 128, 80, 26);
-    ok->setFont(systemFont(14));
-    ok->setDefault(true);
-    ok->setAutoDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    PushButton1 = new QPushButton(QStringLiteral("OK"), this);
+    PushButton1->setObjectName(QStringLiteral("PushButton1"));
+    PushButton1->setGeometry(kOkLeft, kOkTop, 80, 26);
+    PushButton1->setFont(systemFont(14));
+    PushButton1->setDefault(true);
+    PushButton1->setAutoDefault(true);
+    connect(PushButton1, &QPushButton::clicked, this, &QDialog::accept);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect s = screen->geometry();
@@ -71,7 +78,12 @@ messageWindow::messageWindow(QWidget* parent) : QDialog(parent) {
 
 void messageWindow::fill(const QString& title, const QString& text, int kind) {
     Label1->setText(title);
-    TextArea1->setText(text);
+    TextArea1->setPlainText(text);
+    // The window grows downward by what the text needs beyond the box; it never shrinks.
+    const int extra = std::max(0, TextArea1->heightForWidth(kTextWidth) - kTextHeight);
+    TextArea1->setGeometry(kTextLeft, kTextTop, kTextWidth, kTextHeight + extra);
+    PushButton1->move(kOkLeft, kOkTop + extra);
+    setFixedSize(kWidth, kHeight + extra);
     QPixmap picture;
     if (kind == kSuccess) {
         picture = pictures::ok();

@@ -4,6 +4,8 @@
 
 class Canvas;
 class QLabel;
+class QPushButton;
+class TextArea;
 
 // The small modal window in which every result and refusal is reported. A new one is made for
 // every message, so nothing of an earlier message carries over.
@@ -16,10 +18,12 @@ public:
     explicit messageWindow(QWidget* parent = nullptr);
 
     // Fills the window: the bold title, the text and the picture of the kind (none for a kind
-    // other than 1, 2 or 3).
+    // other than 1, 2 or 3). A text taller than the text box makes the box and the window
+    // taller, with "OK" below the text; other texts leave the window at its size.
     void fill(const QString& title, const QString& text, int kind);
 
     Canvas* gui_msgPicture = nullptr;
     QLabel* Label1 = nullptr;
-    QLabel* TextArea1 = nullptr;  // read-only text without border or scroll bars
+    TextArea* TextArea1 = nullptr;
+    QPushButton* PushButton1 = nullptr;
 };

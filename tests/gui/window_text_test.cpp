@@ -245,6 +245,14 @@ QStringList cutTexts(QWidget* window) {
                   room);
         }
     }
+    // Held to wrapping at words: a text that fits so is drawn as it always was.
+    for (const auto* t : window->findChildren<TextArea*>()) {
+        const QString text = t->toPlainText();
+        if (!text.isEmpty()) {
+            const QSize room = t->contentsRect().size();
+            check(t, text, textSize(t->font(), text, room.width()), room);
+        }
+    }
     return cut;
 }
 
@@ -293,8 +301,9 @@ private slots:
             messageWindow window;
             window.fill(m->titleText(), m->text(), m->kind);
             cut << cutTexts(&window);
-            // Fitting must not come from smaller type.
+            // Fitting must not come from smaller type or a larger window.
             QCOMPARE(QFontInfo(window.TextArea1->font()).pixelSize(), 14);
+            QCOMPARE(window.size(), QSize(684, 174));
         }
         QVERIFY_NONE(cut);
     }

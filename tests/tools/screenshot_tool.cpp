@@ -1,7 +1,7 @@
 // Writes PNG pictures of the real main window on each of its six tabs, with a few program names
-// in the lists so the stripes show; of the message window in each of its kinds and with the
-// message that takes the most lines; and of the preferences and About windows.
-// scripts/screenshot runs it under Xvfb.
+// in the lists so the stripes show and a file name too long for its label; of the message window
+// in each of its kinds, with the message that takes the most lines and with one that names a very
+// long file; and of the preferences and About windows. scripts/screenshot runs it under Xvfb.
 
 #include <QDir>
 #include <QScreen>
@@ -50,7 +50,9 @@ int main(int argc, char** argv) {
         list->setEnabled(true);
     }
     window.gui_loadLabel->setText(QStringLiteral("Warm Pad.syx"));
-    window.gui_saveLabel->setText(QStringLiteral("Warm Pad copy.syx"));
+    // A name too long for its label, drawn shortened in its middle.
+    window.gui_saveLabel->setText(
+        QStringLiteral("Warm Pad Factory copy for the Sunday rehearsal, second try.syx"));
     window.gui_loadedBank->setText(QStringLiteral("C"));
     window.gui_loadedNumber->setText(QStringLiteral("25"));
     window.gui_progNumber->setText(QStringLiteral("Nr. 3"));
@@ -86,6 +88,17 @@ int main(int argc, char** argv) {
     wrapped.fill(tallest->titleText(), tallest->text(), tallest->kind);
     wrapped.show();
     save(wrapped, QDir(out).filePath(QStringLiteral("message-4-tallest.png")));
+
+    // A message naming a file of 200 characters without a blank: the name wraps where it has to
+    // and the window grows to hold it.
+    const QString longName = QStringLiteral("Warm_Pad_Factory_") +
+                             QStringLiteral("0123456789").repeated(18).left(174) +
+                             QStringLiteral("_copy.syx");
+    messageWindow named;
+    named.fill(QString::fromUtf8(msg::kTitleError),
+               QString::fromUtf8(msg::kCannotReadListedFile) + endOfLine() + longName, kError);
+    named.show();
+    save(named, QDir(out).filePath(QStringLiteral("message-5-long-file-name.png")));
 
     preferencesWindow* preferences = preferencesWindow::instance(&window);
     preferences->show();
