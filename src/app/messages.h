@@ -14,6 +14,8 @@ struct Message {
 
     // The text as shown: one line, or two lines joined by the platform line end.
     QString text() const;
+    // The text with a file's name on a line of its own after the first line.
+    QString textNaming(const QString& name) const;
     QString titleText() const { return QString::fromUtf8(title); }
 };
 

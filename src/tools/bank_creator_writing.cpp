@@ -35,10 +35,8 @@ void mainWindow::gui_performBankCreation_Action(BevelButton*) {
     // one of them. One that is not as it was when it was added stops the write, and the list
     // stays as it is for the user to remove that file or add it again.
     if (const ListedProgram* changed = changedListedProgram(files.programs)) {
-        showMessage(QString::fromUtf8(msg::kListedFileChanged.title),
-                    QString::fromUtf8(msg::kListedFileChanged.line1) + endOfLine() +
-                        changed->file.Name() + endOfLine() +
-                        QString::fromUtf8(msg::kListedFileChanged.line2),
+        showMessage(msg::kListedFileChanged.titleText(),
+                    msg::kListedFileChanged.textNaming(changed->file.Name()),
                     msg::kListedFileChanged.kind);
         return;
     }

@@ -95,8 +95,8 @@ int main(int argc, char** argv) {
                              QStringLiteral("0123456789").repeated(18).left(174) +
                              QStringLiteral("_copy.syx");
     messageWindow named;
-    named.fill(QString::fromUtf8(msg::kTitleError),
-               QString::fromUtf8(msg::kCannotReadListedFile) + endOfLine() + longName, kError);
+    named.fill(msg::kListedFileChanged.titleText(), msg::kListedFileChanged.textNaming(longName),
+               msg::kListedFileChanged.kind);
     named.show();
     save(named, QDir(out).filePath(QStringLiteral("message-5-long-file-name.png")));
 
