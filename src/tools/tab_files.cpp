@@ -21,6 +21,18 @@ Reread reread(const FolderItem& file, const QByteArray& expected, QByteArray* no
     return Reread::Same;
 }
 
+const Message* refusalFor(Reread result, const Message& unreadable) {
+    switch (result) {
+        case Reread::Changed:
+            return &msg::kSourceChangedSinceLoad;
+        case Reread::Unreadable:
+            return &unreadable;
+        case Reread::Same:
+            break;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void TabFiles::recordLoad(const FolderItem& chosenFile, const QByteArray& chosenRead,
@@ -56,24 +68,12 @@ const Message* checkBeforeGo(const TabFiles& files, const Message& noDestination
     // A repaired dump is written from its copy, but the user's own file must still be the one
     // that was loaded, as a file that was not repaired must.
     if (!(files.chosen == files.source)) {
-        switch (reread(files.chosen, files.chosenBytes)) {
-            case Reread::Changed:
-                return &msg::kSourceChangedSinceLoad;
-            case Reread::Unreadable:
-                return &unreadable;
-            case Reread::Same:
-                break;
+        if (const Message* refusal =
+                refusalFor(reread(files.chosen, files.chosenBytes), unreadable)) {
+            return refusal;
         }
     }
-    switch (reread(files.source, files.loaded, &bytes)) {
-        case Reread::Changed:
-            return &msg::kSourceChangedSinceLoad;
-        case Reread::Unreadable:
-            return &unreadable;
-        case Reread::Same:
-            break;
-    }
-    return nullptr;
+    return refusalFor(reread(files.source, files.loaded, &bytes), unreadable);
 }
 
 const ListedProgram* changedListedProgram(const QList<ListedProgram>& programs) {
