@@ -213,6 +213,8 @@ Listbox::Listbox(QWidget* parent) : QListWidget(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setUniformItemSizes(true);
+    // A file name too long for the row keeps its start and its extension.
+    setTextElideMode(Qt::ElideMiddle);
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
         if (onChange) {
             onChange();
@@ -240,6 +242,30 @@ void Listbox::mouseDoubleClickEvent(QMouseEvent* event) {
         const QPoint p = event->position().toPoint();
         onDoubleClick(RowFromXY(p.x(), p.y()));
     }
+}
+
+bool Listbox::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        // A row drawn shortened is shown whole under the pointer, as a name it is: escaped, on
+        // one line, with its blanks as they are.
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help->pos());
+        const QString text = index.data().toString();
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        // A row is as wide as its text; what the list shows of it ends at the viewport's edge.
+        option.rect = visualRect(index) & viewport()->rect();
+        const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, this) + 1;
+        if (index.isValid() &&
+            fontMetrics().horizontalAdvance(text) > option.rect.width() - 2 * margin) {
+            QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(text, Qt::WhiteSpacePre),
+                               viewport());
+        } else {
+            QToolTip::hideText();
+        }
+        return true;
+    }
+    return QListWidget::viewportEvent(event);
 }
 
 void Listbox::AcceptFileDrop(const FileType& type) {

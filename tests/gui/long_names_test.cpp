@@ -191,6 +191,38 @@ private slots:
         QCOMPARE(fixtures::readFile(path(kOtherLongName)).size(), 291);
     }
 
+    // The Bank Creator's list shows file names too: a long one is shortened in its middle like
+    // a label's, and shown whole under the pointer.
+    void aListedFileNameIsShortenedInItsMiddle() {
+        auto w = openMainWindow();
+        dropFiles(*w, "gui_listProg3",
+                  {fixtures::writeFile(path(kShortName), fixtures::program()),
+                   fixtures::writeFile(path(kLongName), fixtures::program())});
+        Listbox* list = w->gui_listProg3;
+        showTabOf(*w, list);
+        QCOMPARE(rows(*w, "gui_listProg3"), (QStringList{kShortName, kLongName}));
+        QCoreApplication::processEvents();  // the list lays its rows out when it is idle
+
+        QList<DrawnText> drawn = drawnTexts(list->viewport());
+        QCOMPARE(drawn.size(), 2);
+        QCOMPARE(drawn[0].text, kShortName);
+        const QString shown = drawn[1].text;
+        QVERIFY2(QRectF(list->viewport()->rect()).contains(drawn[1].box), qPrintable(shown));
+        QCOMPARE(shown.count(kEllipsis), 1);
+        QVERIFY2(kLongName.startsWith(shown.section(kEllipsis, 0, 0)), qPrintable(shown));
+        QVERIFY2(shown.endsWith(QStringLiteral("_copy.syx")), qPrintable(shown));
+
+        const auto hoverRow = [list](int row) {
+            const QPoint at = list->visualItemRect(list->item(row)).center();
+            QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(list->viewport(), &help);
+            return QToolTip::isVisible();
+        };
+        QVERIFY(!hoverRow(0));
+        QVERIFY(hoverRow(1));
+        QCOMPARE(tooltipAsShown(), kLongName);
+    }
+
     // The Bank Creator names a listed file that has gone when "Go!" reads it.
     void aMessageNamingALongFileShowsItWhole() {
         auto w = openMainWindow();

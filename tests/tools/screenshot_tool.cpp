@@ -50,9 +50,11 @@ int main(int argc, char** argv) {
         list->setEnabled(true);
     }
     window.gui_loadLabel->setText(QStringLiteral("Warm Pad.syx"));
-    // A name too long for its label, drawn shortened in its middle.
-    window.gui_saveLabel->setText(
-        QStringLiteral("Warm Pad Factory copy for the Sunday rehearsal, second try.syx"));
+    // A name too long for its label or its row, drawn shortened in its middle.
+    const QString longName =
+        QStringLiteral("Warm Pad Factory copy for the Sunday rehearsal, second try.syx");
+    window.gui_saveLabel->setText(longName);
+    window.gui_listProg3->AddRow(longName);
     window.gui_loadedBank->setText(QStringLiteral("C"));
     window.gui_loadedNumber->setText(QStringLiteral("25"));
     window.gui_progNumber->setText(QStringLiteral("Nr. 3"));
@@ -91,12 +93,12 @@ int main(int argc, char** argv) {
 
     // A message naming a file of 200 characters without a blank: the name wraps where it has to
     // and the window grows to hold it.
-    const QString longName = QStringLiteral("Warm_Pad_Factory_") +
-                             QStringLiteral("0123456789").repeated(18).left(174) +
-                             QStringLiteral("_copy.syx");
+    const QString longFileName = QStringLiteral("Warm_Pad_Factory_") +
+                                 QStringLiteral("0123456789").repeated(18).left(174) +
+                                 QStringLiteral("_copy.syx");
     messageWindow named;
-    named.fill(msg::kListedFileChanged.titleText(), msg::kListedFileChanged.textNaming(longName),
-               msg::kListedFileChanged.kind);
+    named.fill(msg::kListedFileChanged.titleText(),
+               msg::kListedFileChanged.textNaming(longFileName), msg::kListedFileChanged.kind);
     named.show();
     save(named, QDir(out).filePath(QStringLiteral("message-5-long-file-name.png")));
 
