@@ -18,6 +18,16 @@
 
 #include "app/my_types.h"
 
+namespace {
+
+// A name shortened where it is drawn, shown whole under the pointer. Qt takes a tooltip that
+// might be markup for markup: the name goes escaped, on one line and with its blanks as they are.
+void showWholeName(const QPoint& at, const QString& name, QWidget* over) {
+    QToolTip::showText(at, Qt::convertFromPlainText(name, Qt::WhiteSpacePre), over);
+}
+
+}  // namespace
+
 BevelButton::BevelButton(QWidget* parent) : QPushButton(parent) {}
 
 void BevelButton::setIcon(const QPixmap& icon) {
@@ -50,10 +60,7 @@ bool FileNameLabel::event(QEvent* event) {
             event->ignore();
             return true;
         }
-        // Qt takes a tooltip that might be markup for markup: the name goes escaped, on one line
-        // and with its blanks as they are.
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
-                           Qt::convertFromPlainText(text(), Qt::WhiteSpacePre), this);
+        showWholeName(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
         return true;
     }
     return Label::event(event);
@@ -246,8 +253,7 @@ void Listbox::mouseDoubleClickEvent(QMouseEvent* event) {
 
 bool Listbox::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
-        // A row drawn shortened is shown whole under the pointer, as a name it is: escaped, on
-        // one line, with its blanks as they are.
+        // A row drawn shortened is shown whole under the pointer.
         const auto* help = static_cast<QHelpEvent*>(event);
         const QModelIndex index = indexAt(help->pos());
         const QString text = index.data().toString();
@@ -258,8 +264,7 @@ bool Listbox::viewportEvent(QEvent* event) {
         const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, this) + 1;
         if (index.isValid() &&
             fontMetrics().horizontalAdvance(text) > option.rect.width() - 2 * margin) {
-            QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(text, Qt::WhiteSpacePre),
-                               viewport());
+            showWholeName(help->globalPos(), text, viewport());
         } else {
             QToolTip::hideText();
         }

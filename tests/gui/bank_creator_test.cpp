@@ -502,7 +502,8 @@ private slots:
         w->gui_saveBank2->setCurrentIndex(bank);
         click(*w, "gui_performBankCreation");
 
-        QCOMPARE(lastMessage(), messageOf(msg::kBankCreated));
+        QCOMPARE(lastMessage(),
+                 QStringLiteral("Success!|Everything OK!\nBank created succesfully|1"));
         QCOMPARE(scripted().modals.size(), 1);
         QCOMPARE(fixtures::readFile(out), expected);
         // The tab starts over; the letter stays chosen.
@@ -523,7 +524,8 @@ private slots:
         setDestination(*w, paths[0]);
         w->gui_saveBank2->setCurrentIndex(3);
         click(*w, "gui_performBankCreation");
-        QCOMPARE(lastMessage(), messageOf(msg::kBankCreated));
+        QCOMPARE(lastMessage(),
+                 QStringLiteral("Success!|Everything OK!\nBank created succesfully|1"));
         QByteArray expected = first + second;
         expected[8] = expected[299] = 3;
         expected[5] = expected[296] = 0;
@@ -639,7 +641,8 @@ private slots:
         clickRow(*w, 1);
         click(*w, "gui_progRemove");
         click(*w, "gui_performBankCreation");
-        QCOMPARE(lastMessage(), messageOf(msg::kBankCreated));
+        QCOMPARE(lastMessage(),
+                 QStringLiteral("Success!|Everything OK!\nBank created succesfully|1"));
         QCOMPARE(fixtures::readFile(out).size(), 2 * 291);
     }
 

@@ -168,7 +168,8 @@ private slots:
         auto w = openMainWindow();
         showListedBank(*w, {"Warm Pad", "Bass"});
         exportTo(*w, "html", dir.filePath("listing.html"));
-        QCOMPARE(lastMessage(), messageOf(msg::kExportedHtml));
+        QCOMPARE(lastMessage(),
+                 QStringLiteral("Success!|Everything OK!\nList exported succesfully in HTML.|1"));
         const QByteArray page =
             "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" "
             "\"http://www.w3.org/TR/html4/strict.dtd\">\n"
@@ -331,7 +332,8 @@ private slots:
             exportTo(*w, "xls", old);
         }
         QFile::setPermissions(locked, QFile::permissions(locked) | QFileDevice::WriteOwner);
-        QCOMPARE(lastMessage(), messageOf(msg::kCannotEraseXls));
+        QCOMPARE(lastMessage(),
+                 QStringLiteral("Error|Unable to erase XLS file and create new version.|3"));
         QCOMPARE(fixtures::readFile(old), QByteArray("old"));
         QCOMPARE(QDir(locked).entryList(QDir::Files | QDir::Hidden), QStringList{"listing.xls"});
         QVERIFY(scripted().launched.isEmpty());

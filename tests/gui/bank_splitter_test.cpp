@@ -10,6 +10,10 @@ using namespace guitest;
 
 namespace {
 
+const QString kSourceChanged = QStringLiteral(
+    "Error|Sorry, the file has changed on disk or can no longer be read since it was loaded.\n"
+    "Please load it again.|3");
+
 bool enabled(mainWindow& w, const char* name) {
     return control(w, name)->isEnabled();
 }
@@ -186,7 +190,7 @@ private slots:
             fixtures::writeFile(path("bank.syx"), now);
         }
         click(*w, "gui_performBankSplit");
-        QCOMPARE(lastMessage(), messageOf(msg::kSourceChangedSinceLoad));
+        QCOMPARE(lastMessage(), kSourceChanged);
         QCOMPARE(filesIn(out), QStringList());
         QVERIFY(rows(*w, "gui_listProg1").isEmpty());
     }

@@ -9,6 +9,10 @@ using namespace guitest;
 
 namespace {
 
+const QString kSourceChanged = QStringLiteral(
+    "Error|Sorry, the file has changed on disk or can no longer be read since it was loaded.\n"
+    "Please load it again.|3");
+
 bool enabled(mainWindow& w, const char* name) {
     return control(w, name)->isEnabled();
 }
@@ -109,9 +113,9 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("destination dialog cancelled")
             << "no destination" << messageOf(msg::kCannotWrite);
-        QTest::newRow("bank shorter") << "truncated" << messageOf(msg::kSourceChangedSinceLoad);
-        QTest::newRow("bank longer") << "grown" << messageOf(msg::kSourceChangedSinceLoad);
-        QTest::newRow("bank removed") << "removed" << messageOf(msg::kSourceChangedSinceLoad);
+        QTest::newRow("bank shorter") << "truncated" << kSourceChanged;
+        QTest::newRow("bank longer") << "grown" << kSourceChanged;
+        QTest::newRow("bank removed") << "removed" << kSourceChanged;
         QTest::newRow("destination folder missing") << "no folder" << messageOf(msg::kCannotWrite);
     }
 
