@@ -10,6 +10,11 @@
 #include <QDir>
 
 namespace {
+// A program's name as its file is named: blanks make poor file names.
+QByteArray fileNameStem(QByteArray name) {
+    return name.replace(' ', '_');
+}
+
 bool liesIn(const FolderItem& file, const FolderItem& folder) {
     return QDir::cleanPath(file.Parent().path()) == QDir::cleanPath(folder.path());
 }
@@ -18,9 +23,9 @@ bool liesIn(const FolderItem& file, const FolderItem& folder) {
 void mainWindow::gui_loadBankSplit_Action(BevelButton*) {
     loadBank(*this, {gui_loadLabel3, gui_listProg1, msg::kNothingSelectedNoPeriod, false,
                      [this] {
-                         // Blanks make poor file names; the rows keep theirs.
+                         // The rows keep their blanks.
                          for (QByteArray& name : app().nomiPatch) {
-                             name.replace(' ', '_');
+                             name = fileNameStem(name);
                          }
                          gui_setFolderSplit->setEnabled(true);
                      },
@@ -60,7 +65,7 @@ void mainWindow::gui_performBankSplit_Action(BevelButton*) {
         return;
     }
     // Pieces and names come from the bank just compared with this tab's load, named as the load
-    // named them in App.nomiPatch: blanks make poor file names.
+    // named them in App.nomiPatch.
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(bank.constData());
     const std::vector<sysex::Piece> pieces = sysex::cut(static_cast<std::uint64_t>(bank.size()));
     for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -68,7 +73,7 @@ void mainWindow::gui_performBankSplit_Action(BevelButton*) {
         const std::string name = sysex::pieceName({bytes + p.start, p.length()});
         const QByteArray fileName =
             QByteArray::number(static_cast<qulonglong>(i + 1)) + '_' +
-            QByteArray(name.data(), static_cast<qsizetype>(name.size())).replace(' ', '_') + ".syx";
+            fileNameStem(QByteArray(name.data(), static_cast<qsizetype>(name.size()))) + ".syx";
         a.fileInScrittura = folder.Child(safeFileName(fileName));
         // Each file appears whole or not at all, and an existing one stops the split.
         if (!liesIn(a.fileInScrittura, folder) ||
