@@ -45,7 +45,7 @@ Bytes fullBank() {
 // The bank with an extra message before and after it, as some librarians save it.
 Bytes fatBank() {
     Bytes extra(kExtraMessageLength, 0x10);
-    extra.front() = 0xF0;
+    std::copy(kHeader.begin(), kHeader.end(), extra.begin());
     extra.back() = 0xF7;
     Bytes fat = extra;
     const Bytes bank = fullBank();
@@ -70,7 +70,7 @@ void fatBankLoad(benchmark::State& state) {
     for (auto _ : state) {
         const Classification c = classify(file, file.size());
         benchmark::DoNotOptimize(c);
-        const Bytes bank = isFatBank(file.size()) ? repair(file) : file;
+        const Bytes bank = isFatBank(file.size()) ? repair(file, kFullBankLength).value() : file;
         const std::vector<Piece> pieces = cut(bank.size());
         std::vector<std::string> names;
         names.reserve(pieces.size());

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "sysex/dump_format.h"
@@ -61,14 +62,26 @@ void checkClassification(ByteView data) {
     LAW(fromHead.verdict == c.verdict && fromHead.mismatchedByte == c.mismatchedByte);
 }
 
-void checkRepair(ByteView data) {
-    const Bytes repaired = repair(data);
-    LAW(repaired.size() == repairedLength(data.size()));
-    if (data.size() > 2 * kExtraMessageLength) {
-        LAW(repaired.size() == data.size() - 2 * kExtraMessageLength);
-        LAW(std::equal(repaired.begin(), repaired.end(), data.begin() + kExtraMessageLength));
-    } else {
-        LAW(repaired.empty());
+// A repair drops an 11-byte message at either end or both, and only one that is there; what it
+// leaves fits the dump it was asked for. Anything else is refused.
+void checkRepair(ByteView data, std::size_t largestDump) {
+    const std::optional<Bytes> repaired = repair(data, largestDump);
+    const ExtraMessages found = findExtraMessages(data);
+    if (!repaired) {
+        return;
+    }
+    LAW(found.leading || found.trailing);
+    LAW(repaired->size() <= largestDump);
+    const std::size_t start = found.leading ? kExtraMessageLength : 0;
+    const std::size_t dropped = (found.leading ? 1 : 0) + (found.trailing ? 1 : 0);
+    LAW(repaired->size() == data.size() - dropped * kExtraMessageLength);
+    LAW(std::equal(repaired->begin(), repaired->end(), data.begin() + start));
+    if (found.leading) {
+        LAW(data[0] == kMessageStart && data[kExtraMessageLength - 1] == kMessageEnd);
+        LAW(std::equal(kHeader.begin(), kHeader.end(), repaired->begin()));
+    }
+    if (found.trailing) {
+        LAW(data[data.size() - kExtraMessageLength] == kMessageStart && data.back() == kMessageEnd);
     }
 }
 
@@ -154,9 +167,12 @@ void checkDisplay(std::uint8_t byte) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     const ByteView data(bytes, size);
     checkClassification(data);
-    checkRepair(data);
+    checkRepair(data, kProgramLength);
+    checkRepair(data, kFullBankLength);
     checkCut(data);
-    checkCut(repair(data));
+    if (const std::optional<Bytes> bank = repair(data, kFullBankLength)) {
+        checkCut(*bank);
+    }
     checkName(data);
 
     // The settings come from the last bytes, so the same input also tries odd values.

@@ -65,6 +65,11 @@ inline constexpr Message kTooManyMessages{
     kTitleUnhandledFormat,
     "Sorry, the bank you're trying to load has far more SysEx messages than expected.", nullptr,
     kWarning};
+// A file of a fat program's length whose bytes are not a program between extra messages.
+inline constexpr Message kTooManyProgramBytes{
+    kTitleUnhandledFormat,
+    "Sorry, the program file you're trying to load holds more than one program's bytes.", nullptr,
+    kWarning};
 
 // Destinations.
 inline constexpr Message kSameFile{kTitleError, "You cannot overwrite the same file.",
@@ -155,6 +160,7 @@ inline constexpr const Message* kAll[] = {
     &kBankInsteadOfProgram,
     &kProgramInsteadOfBank,
     &kTooManyMessages,
+    &kTooManyProgramBytes,
     &kSameFile,
     &kCannotWrite,
     &kCannotWritePeriod,

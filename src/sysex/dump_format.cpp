@@ -47,15 +47,44 @@ bool fitsBankCreatorEntry(std::uint64_t length) {
     return length <= kProgramLength;
 }
 
-std::uint64_t repairedLength(std::uint64_t length) {
-    return length > 2 * kExtraMessageLength ? length - 2 * kExtraMessageLength : 0;
+namespace {
+
+// An 11-byte message at `start`: F0, then F7 at its last byte and nowhere before it.
+bool isExtraMessageAt(ByteView file, std::size_t start) {
+    if (start + kExtraMessageLength > file.size()) {
+        return false;
+    }
+    const ByteView m = file.subspan(start, kExtraMessageLength);
+    return m.front() == kMessageStart && m.back() == kMessageEnd &&
+           std::find(m.begin(), m.end() - 1, kMessageEnd) == m.end() - 1;
 }
 
-Bytes repair(ByteView dump) {
-    if (dump.size() <= 2 * kExtraMessageLength) {
-        return {};
+}  // namespace
+
+ExtraMessages findExtraMessages(ByteView file) {
+    ExtraMessages found;
+    found.leading = isExtraMessageAt(file, 0) &&
+                    file.size() >= kExtraMessageLength + kHeader.size() &&
+                    std::equal(kHeader.begin(), kHeader.end(), file.begin() + kExtraMessageLength);
+    // The trailing message comes after the dump's header, never inside it.
+    const std::size_t dumpStart = found.leading ? kExtraMessageLength : 0;
+    found.trailing = file.size() >= dumpStart + kHeader.size() + kExtraMessageLength &&
+                     isExtraMessageAt(file, file.size() - kExtraMessageLength);
+    return found;
+}
+
+std::optional<Bytes> repair(ByteView file, std::size_t largestDump) {
+    const ExtraMessages found = findExtraMessages(file);
+    if (!found.leading && !found.trailing) {
+        return std::nullopt;
     }
-    return Bytes(dump.begin() + kExtraMessageLength, dump.end() - kExtraMessageLength);
+    const std::size_t start = found.leading ? kExtraMessageLength : 0;
+    const std::size_t end = file.size() - (found.trailing ? kExtraMessageLength : 0);
+    if (end - start > largestDump) {
+        return std::nullopt;
+    }
+    return Bytes(file.begin() + static_cast<std::ptrdiff_t>(start),
+                 file.begin() + static_cast<std::ptrdiff_t>(end));
 }
 
 std::uint8_t deviceIdByte(int channel) {

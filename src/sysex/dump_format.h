@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ inline constexpr std::size_t kSmallestBankSized = 314;
 inline constexpr std::size_t kMaxPrograms = 128;
 inline constexpr std::size_t kFullBankLength = kProgramLength * kMaxPrograms;  // 37248
 inline constexpr std::size_t kExtraMessageLength = 11;
+inline constexpr std::uint8_t kMessageStart = 0xF0;
+inline constexpr std::uint8_t kMessageEnd = 0xF7;
 inline constexpr std::size_t kLargestFatBank = kFullBankLength + 2 * kExtraMessageLength;  // 37270
 
 inline constexpr int kBankCount = 8;  // "A" to "H"
@@ -62,14 +65,27 @@ struct Classification {
 Classification classify(ByteView head, std::uint64_t length);
 
 // Length rules that the loaders apply after the check.
-bool isFatProgram(std::uint64_t length);             // 292 to 313
-bool isFatBank(std::uint64_t length);                // 37249 to 37270
-bool isBeyondLargestBank(std::uint64_t length);      // above 37270
-bool fitsBankCreatorEntry(std::uint64_t length);     // at most 291
-std::uint64_t repairedLength(std::uint64_t length);  // length - 22
+bool isFatProgram(std::uint64_t length);          // 292 to 313
+bool isFatBank(std::uint64_t length);             // 37249 to 37270
+bool isBeyondLargestBank(std::uint64_t length);   // above 37270
+bool fitsBankCreatorEntry(std::uint64_t length);  // at most 291
 
-// Drops the first and the last 11 bytes. A dump of 22 bytes or fewer gives nothing.
-Bytes repair(ByteView dump);
+// The 11-byte extra messages that stand around the dump in a fat file. A leading one is there
+// when the file opens with an 11-byte message (F0, F7 at byte 10 and none before it) and a dump
+// header follows it; a trailing one when the file ends with an 11-byte message that starts
+// after the dump's header. Dump data bytes are all below 0x80, so an F0 or F7 there is a
+// message boundary.
+struct ExtraMessages {
+    bool leading = false;
+    bool trailing = false;
+    bool operator==(const ExtraMessages&) const = default;
+};
+ExtraMessages findExtraMessages(ByteView file);
+
+// The dump without the extra messages found around it. Nothing when the file has none, or when
+// it still holds more than `largestDump` bytes without them: such a file is not a fat dump, and
+// cutting it by its length would shift or lose real bytes.
+std::optional<Bytes> repair(ByteView file, std::size_t largestDump);
 
 // Byte values written into dumps.
 std::uint8_t deviceIdByte(int channel);            // channel 1..16 -> 0..15

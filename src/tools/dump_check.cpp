@@ -63,28 +63,47 @@ sysex::SysExFileKind mainWindow::controllaProgConFurbata(const FolderItem& file)
 
 namespace {
 
+// What tells a program repair from a bank repair.
+struct RepairSetting {
+    const char* temporaryName;
+    qint64 largestFile;       // the longest fat file of its kind
+    std::size_t largestDump;  // what may be left once the extra messages are gone
+    const Message& notFat;    // a file of a fat length whose bytes are no fat dump
+};
+
+const RepairSetting kProgramRepair{"tempProg.syx", sysex::kLargestProgramSized,
+                                   sysex::kProgramLength, msg::kTooManyProgramBytes};
+const RepairSetting kBankRepair{"temp.syx", sysex::kLargestFatBank, sysex::kFullBankLength,
+                                msg::kTooManyMessages};
+
 // Writes the loaded file without its extra messages into the private folder and puts the copy
-// in the file's place. False when it failed; the failure has been reported and the window reset.
-bool repairInto(mainWindow& w, FolderItem& loaded, const QString& temporaryName, qint64 cap,
-                QByteArray* original) {
+// in the file's place. A file that has no extra message to drop, or one that is still too long
+// without them, is refused: cutting it would shift or lose the user's bytes. False when the
+// repair did not happen; the reason has been shown and the window reset.
+bool repairInto(mainWindow& w, FolderItem& loaded, const RepairSetting& s, QByteArray* original) {
     const FolderItem folder = privateTemporaryFolder();
     if (folder.isNil()) {
         w.showMessage(msg::kCannotCreateTempIo);
         w.GUI_reset();
         return false;
     }
-    const ReadResult source = readWholeFile(loaded, cap);
+    const ReadResult source = readWholeFile(loaded, s.largestFile);
     if (!source.ok()) {
         w.showMessage(msg::kCannotRead);
         w.GUI_reset();
         return false;
     }
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(source.bytes.constData());
-    const sysex::Bytes repaired =
-        sysex::repair({bytes, static_cast<std::size_t>(source.bytes.size())});
-    const FolderItem copy = folder.Child(temporaryName);
-    const QByteArray out(reinterpret_cast<const char*>(repaired.data()),
-                         static_cast<qsizetype>(repaired.size()));
+    const std::optional<sysex::Bytes> repaired =
+        sysex::repair({bytes, static_cast<std::size_t>(source.bytes.size())}, s.largestDump);
+    if (!repaired) {
+        w.showMessage(s.notFat);
+        w.GUI_reset();
+        return false;
+    }
+    const FolderItem copy = folder.Child(QString::fromLatin1(s.temporaryName));
+    const QByteArray out(reinterpret_cast<const char*>(repaired->data()),
+                         static_cast<qsizetype>(repaired->size()));
     if (!writeFileAtomically(copy, out, WriteMode::ReplaceScratch).ok()) {
         w.showMessage(msg::kCannotCreateTemp);
         w.GUI_reset();
@@ -100,13 +119,11 @@ bool repairInto(mainWindow& w, FolderItem& loaded, const QString& temporaryName,
 }  // namespace
 
 bool mainWindow::correggiProg(QByteArray* original) {
-    return repairInto(*this, app().fileInLettura, QStringLiteral("tempProg.syx"),
-                      static_cast<qint64>(sysex::kLargestProgramSized), original);
+    return repairInto(*this, app().fileInLettura, kProgramRepair, original);
 }
 
 bool mainWindow::correggiBank(QByteArray* original) {
-    return repairInto(*this, app().bancoInLettura, QStringLiteral("temp.syx"),
-                      static_cast<qint64>(sysex::kLargestFatBank), original);
+    return repairInto(*this, app().bancoInLettura, kBankRepair, original);
 }
 
 bool mainWindow::openAndCheck(FolderItem& chosen, sysex::SysExFileKind wanted,

@@ -162,7 +162,8 @@ public:
     sysex::SysExFileKind controllaProgConFurbata(const FolderItem& file);
     // Replace the fat dump in App.bancoInLettura / App.fileInLettura by its repaired copy, and
     // give the user's file's bytes as they were read for it in `original` when asked.
-    // False: the repair failed, has been reported and the window reset; the load must end.
+    // False: the file is no fat dump after all, or the repair failed; it has been reported and
+    // the window reset, and the load must end.
     bool correggiBank(QByteArray* original = nullptr);
     bool correggiProg(QByteArray* original = nullptr);
     // The opening of every load button: every tab reset, "Reset interface" enabled, the open

@@ -70,7 +70,14 @@ private slots:
         QTest::newRow("full bank") << withByte(full, 8, 1) << none << loaded.arg("B");
         QTest::newRow("fat 37270, read after repair")
             << fixtures::fatten(withByte(full, 8, 6)) << none << loaded.arg("G");
-        QTest::newRow("fat 37260") << fixtures::fatten(full).left(37260) << none << loaded.arg("A");
+        QTest::newRow("one leading extra message, 37259")
+            << fixtures::fatten(withByte(full, 8, 3)).chopped(11) << none << loaded.arg("D");
+        // Cut short in its last message: without the one extra message left, still more than a
+        // bank.
+        QTest::newRow("fat 37260")
+            << fixtures::fatten(full).left(37260) << messageOf(msg::kTooManyMessages) << kStart;
+        QTest::newRow("a bank and a stray byte, 37249")
+            << full + '\x00' << messageOf(msg::kTooManyMessages) << kStart;
         QTest::newRow("314 bytes")
             << withByte(fixtures::headed(314), 8, 7) << none << loaded.arg("H");
         QTest::newRow("bank byte 8") << withByte(full, 8, 8) << none << loaded.arg("");
@@ -163,9 +170,11 @@ private slots:
 
         const QByteArray full = fixtures::bank(128);
         QTest::newRow("full bank to D, channel 3") << full << full << 3 << 3 << 36965;
-        // 127 messages and a piece of 281 bytes after the repair.
+        // 127 messages and a piece of 281 bytes between the two extra messages.
         QTest::newRow("fat 37260")
-            << fixtures::fatten(full).left(37260) << full.left(37238) << 16 << 7 << 36965;
+            << fixtures::fatten(full.left(37238)) << full.left(37238) << 16 << 7 << 36965;
+        QTest::newRow("one trailing extra message, 37259")
+            << fixtures::fatten(full).mid(11) << full << 2 << 1 << 36965;
         const QByteArray partial = fixtures::bank(3).left(590);
         QTest::newRow("590 bytes") << partial << partial << 1 << 5 << 299;
         const QByteArray short587 = fixtures::bank(3).left(587);

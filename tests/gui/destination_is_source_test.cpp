@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "app/app.h"
 #include "support/dumps.h"
 #include "support/gui_test.h"
 
@@ -76,7 +77,8 @@ private slots:
         QFETCH(bool, fat);
         const Writer& wr = kWriters[writer];
         auto w = openMainWindow();
-        const QByteArray dump = wr.bank ? fixtures::bank(3) : fixtures::program(2, 5);
+        // Only a whole fat bank or a fat program goes through the repair.
+        const QByteArray dump = !wr.bank ? fixtures::program(2, 5) : fixtures::bank(fat ? 128 : 3);
         const QString source =
             fixtures::writeFile(path("source.syx"), fat ? fixtures::fatten(dump) : dump);
         const QByteArray sourceHash = hashOf(source);
@@ -93,6 +95,10 @@ private slots:
 
         scripted().answer(FolderItem(source));
         click(*w, wr.load);
+        QCOMPARE((wr.bank ? app().bancoInLettura : app().fileInLettura).Name(),
+                 QString(!fat      ? "source.syx"
+                         : wr.bank ? "temp.syx"
+                                   : "tempProg.syx"));
         if (QString(wr.load) == "gui_loadBankExt") {
             doubleClickRow(*w, "gui_listProg", 1);
         }

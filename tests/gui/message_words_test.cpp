@@ -133,6 +133,11 @@ const Words kWords[] = {
      [](const Stage& s) { s.load("gui_loadProg", fixtures::headed(314)); }, "Error",
      "Sorry, you are trying to load a bank instead of a program.", "Try selecting another file.",
      3},
+    {"Program Changer", "a program and a stray byte, nothing to repair",
+     [](const Stage& s) { s.load("gui_loadProg", fixtures::program() + '\xF7'); },
+     "Unhandled format",
+     "Sorry, the program file you're trying to load holds more than one program's bytes.", nullptr,
+     2},
     {"Program Changer", "fat program whose repaired copy cannot be written",
      [](const Stage& s) {
          const QString fat = s.file("fat.syx", fixtures::fatten(fixtures::program()));

@@ -85,7 +85,8 @@ class TabIsolationTest : public QObject {
                 break;
             }
             case Tab::SysExTractor: {
-                const QByteArray in = fixtures::bank(3);
+                // A fat source is a whole fat bank, the only kind of bank that is repaired.
+                const QByteArray in = fixtures::bank(fat ? 128 : 3);
                 t = {nullptr,
                      source(in),
                      path("extracted.syx"),
@@ -95,14 +96,17 @@ class TabIsolationTest : public QObject {
             }
             case Tab::BankSplitter: {
                 QDir(dir_.path()).mkdir(QStringLiteral("split"));
-                const QByteArray in = fixtures::bank(3);
+                const int count = fat ? 128 : 3;
+                const QByteArray in = fixtures::bank(count);
                 t = {nullptr,
                      source(in),
                      path("split"),
                      "Success!|Everything OK!\nBank splitted succesfully|1",
-                     {{"split/1_Prog_1.syx", in.mid(0, 291)},
-                      {"split/2_Prog_2.syx", in.mid(291, 291)},
-                      {"split/3_Prog_3.syx", in.mid(582, 291)}}};
+                     {}};
+                for (int k = 0; k < count; ++k) {
+                    t.written.insert(QStringLiteral("split/%1_Prog_%1.syx").arg(k + 1),
+                                     in.mid(291 * k, 291));
+                }
                 break;
             }
         }
@@ -262,6 +266,13 @@ private slots:
         QFETCH(QString, message);
         auto w = openMainWindow();
         const TabUnderTest t = makeReady(*w, tab, fat);
+        // A fat source went through the repair: the tab reads the copy, and the user's own file
+        // is the one that changes below.
+        const bool program = tab == Tab::ProgramChanger;
+        QCOMPARE((program ? app().fileInLettura : app().bancoInLettura).Name(),
+                 QString(!fat      ? "source.syx"
+                         : program ? "tempProg.syx"
+                                   : "temp.syx"));
         const QByteArray loaded = fixtures::readFile(t.source);
         if (change == "deleted") {
             QVERIFY(QFile::remove(t.source));

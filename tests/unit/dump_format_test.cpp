@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <numeric>
+#include <optional>
 
 #include "sysex/dump_format.h"
 
@@ -25,7 +27,7 @@ struct LengthCase {
 
 class LengthClasses : public ::testing::TestWithParam<LengthCase> {};
 
-TEST_P(LengthClasses, ClassifyAndRepairByLength) {
+TEST_P(LengthClasses, ClassifyByLength) {
     const LengthCase c = GetParam();
     const Bytes b = headedBytes(static_cast<std::size_t>(c.length));
     const Classification cls = classify(b, c.length);
@@ -33,11 +35,6 @@ TEST_P(LengthClasses, ClassifyAndRepairByLength) {
     EXPECT_EQ(isFatProgram(c.length), c.fatProgram);
     EXPECT_EQ(isFatBank(c.length), c.fatBank);
     EXPECT_EQ(isBeyondLargestBank(c.length), c.beyondBank);
-    if (c.fatProgram || c.fatBank) {
-        const Bytes repaired = repair(b);
-        ASSERT_EQ(repaired.size(), c.length - 22);
-        EXPECT_TRUE(std::equal(repaired.begin(), repaired.end(), b.begin() + 11));
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,11 +80,127 @@ TEST(Classify, BytesFiveToSevenAreNotLookedAt) {
     EXPECT_EQ(classify(b, 40000).kind(), SysExFileKind::Bank);
 }
 
-TEST(Repair, LargestFatLengthsComeOutWhole) {
-    EXPECT_EQ(repairedLength(313), kProgramLength);
-    EXPECT_EQ(repairedLength(37270), kFullBankLength);
-    EXPECT_EQ(repairedLength(37260), 37238u);
-    EXPECT_TRUE(repair(Bytes(22, 1)).empty());
+// A program as a SysEx receiver saves it: header, data below 0x80, F7 at its end.
+Bytes programBytes(std::uint8_t seed = 0) {
+    Bytes p(291);
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        p[i] = static_cast<std::uint8_t>((i * 7 + seed) & 0x7F);
+    }
+    const std::uint8_t header[] = {0xF0, 0x00, 0x20, 0x32, 0x20};
+    std::copy(std::begin(header), std::end(header), p.begin());
+    p.back() = 0xF7;
+    return p;
+}
+
+Bytes bankBytes(std::size_t programs) {
+    Bytes b;
+    for (std::size_t i = 0; i < programs; ++i) {
+        const Bytes p = programBytes(static_cast<std::uint8_t>(i));
+        b.insert(b.end(), p.begin(), p.end());
+    }
+    return b;
+}
+
+// The 11-byte message the editor sends on every key press, as it stands in a fat dump.
+const Bytes kExtra = {0xF0, 0x00, 0x20, 0x32, 0x20, 0x0C, 0x01, 0x3C, 0x40, 0x00, 0xF7};
+
+Bytes joined(std::initializer_list<Bytes> parts) {
+    Bytes out;
+    for (const Bytes& p : parts) {
+        out.insert(out.end(), p.begin(), p.end());
+    }
+    return out;
+}
+
+struct RepairCase {
+    const char* name;
+    Bytes file;
+    std::size_t largestDump;
+    std::optional<Bytes> expected;  // nothing: refused
+};
+
+class Repairs : public ::testing::TestWithParam<RepairCase> {};
+
+TEST_P(Repairs, DropOnlyTheExtraMessagesThatAreThere) {
+    const RepairCase& c = GetParam();
+    const std::optional<Bytes> out = repair(c.file, c.largestDump);
+    ASSERT_EQ(out.has_value(), c.expected.has_value());
+    if (out) {
+        EXPECT_EQ(out->size(), c.expected->size());
+        EXPECT_TRUE(*out == *c.expected);
+    }
+}
+
+const Bytes kProgram = programBytes();
+const Bytes kBank = bankBytes(128);
+const Bytes kPartialBank = bankBytes(3);
+
+Bytes shortened(Bytes b) {
+    b.pop_back();
+    return b;
+}
+
+Bytes with(Bytes b, std::size_t at, std::uint8_t value) {
+    b[at] = value;
+    return b;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FatAndNotFat, Repairs,
+    ::testing::Values(
+        // Both extra messages: 313 -> 291 and 37,270 -> 37,248, as ever.
+        RepairCase{"fat program, 313", joined({kExtra, kProgram, kExtra}), 291, kProgram},
+        RepairCase{"fat bank, 37270", joined({kExtra, kBank, kExtra}), 37248, kBank},
+        RepairCase{"fat partial bank, 895", joined({kExtra, kPartialBank, kExtra}), 37248,
+                   kPartialBank},
+        // One extra message only: only that one goes.
+        RepairCase{"leading only, program 302", joined({kExtra, kProgram}), 291, kProgram},
+        RepairCase{"trailing only, program 302", joined({kProgram, kExtra}), 291, kProgram},
+        RepairCase{"leading only, bank 37259", joined({kExtra, kBank}), 37248, kBank},
+        RepairCase{"trailing only, bank 37259", joined({kBank, kExtra}), 37248, kBank},
+        // Nothing to drop: refused, never cut.
+        RepairCase{"program and a stray F7, 292", joined({kProgram, {0xF7}}), 291, std::nullopt},
+        RepairCase{"program and a stray byte, 292", joined({kProgram, {0x00}}), 291, std::nullopt},
+        RepairCase{"bank and a stray byte, 37249", joined({kBank, {0x00}}), 37248, std::nullopt},
+        RepairCase{"bank and 22 bytes of junk, 37270", joined({kBank, Bytes(22, 0x55)}), 37248,
+                   std::nullopt},
+        // Junk at the start that is not a message: byte 10 is no F7, or an F7 comes early, or
+        // no header follows.
+        RepairCase{"no F7 at byte 10", joined({with(kExtra, 10, 0x00), kProgram, kExtra}), 291,
+                   std::nullopt},
+        RepairCase{"an F7 before byte 10", joined({with(kExtra, 6, 0xF7), kProgram, kExtra}), 291,
+                   std::nullopt},
+        RepairCase{"no header after it", joined({kExtra, with(kProgram, 3, 0x33), kExtra}), 291,
+                   std::nullopt},
+        // An F7 inside the last 11 bytes is the end of an earlier message, not a trailing one.
+        RepairCase{"F7 inside the trailing 11", joined({kExtra, kProgram, with(kExtra, 4, 0xF7)}),
+                   291, std::nullopt},
+        // Still longer than a program or a bank once dropped: a fat recording cut short.
+        RepairCase{"fat program cut short, 312", shortened(joined({kExtra, kProgram, kExtra})), 291,
+                   std::nullopt},
+        RepairCase{"two programs' worth, 313 with one extra",
+                   joined({kExtra, kProgram, Bytes(11, 0x01)}), 291, std::nullopt},
+        RepairCase{"fat bank cut short, 37269", shortened(joined({kExtra, kBank, kExtra})), 37248,
+                   std::nullopt}),
+    [](const ::testing::TestParamInfo<RepairCase>& info) {
+        std::string name;
+        for (const char* p = info.param.name; *p != '\0'; ++p) {
+            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        }
+        return name;
+    });
+
+TEST(Repair, LengthsAtTheEndsOfTheFatRanges) {
+    // 292 and 37,249 bytes are fat only with a message there: one leading extra message
+    // before a 281-byte program fragment, or before a bank 10 bytes short.
+    const Bytes program281(kProgram.begin(), kProgram.begin() + 281);
+    const std::optional<Bytes> p = repair(joined({kExtra, program281}), 291);
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(p->size(), 281u);
+    EXPECT_FALSE(repair(Bytes(292, 0x01), 291).has_value());
+    EXPECT_FALSE(repair(Bytes(37249, 0x01), 37248).has_value());
+    EXPECT_FALSE(repair(Bytes(37270, 0x01), 37248).has_value());
+    EXPECT_FALSE(repair(Bytes(313, 0x01), 291).has_value());
 }
 
 TEST(ProgramRewrite, ChangesOnlyDeviceBankAndProgramBytes) {
