@@ -85,6 +85,27 @@ void checkRepair(ByteView data, std::size_t largestDump) {
     }
 }
 
+// Random bytes seldom look like a fat dump, so every input is also tried between two extra
+// messages: a dump that starts with its header comes back exactly, whatever it holds.
+void checkRepairOfWrapped(ByteView data) {
+    Bytes extra(kExtraMessageLength, 0x01);
+    std::copy(kHeader.begin(), kHeader.end(), extra.begin());
+    extra.back() = kMessageEnd;
+    Bytes wrapped = extra;
+    wrapped.insert(wrapped.end(), data.begin(), data.end());
+    wrapped.insert(wrapped.end(), extra.begin(), extra.end());
+    const bool headed =
+        data.size() >= kHeader.size() && std::equal(kHeader.begin(), kHeader.end(), data.begin());
+    for (const std::size_t largest : {kProgramLength, kFullBankLength}) {
+        checkRepair(wrapped, largest);
+        const std::optional<Bytes> repaired = repair(wrapped, largest);
+        if (headed && data.size() <= largest) {
+            LAW(repaired &&
+                std::equal(repaired->begin(), repaired->end(), data.begin(), data.end()));
+        }
+    }
+}
+
 std::vector<Piece> checkCut(ByteView data) {
     const std::vector<Piece> pieces = cut(data.size());
     std::size_t next = 0;
@@ -169,6 +190,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     checkClassification(data);
     checkRepair(data, kProgramLength);
     checkRepair(data, kFullBankLength);
+    checkRepairOfWrapped(data);
     checkCut(data);
     if (const std::optional<Bytes> bank = repair(data, kFullBankLength)) {
         checkCut(*bank);
