@@ -25,8 +25,8 @@ bool loadBank(mainWindow& w, const BankLoadSettings& s) {
     }
 
     // Read once, refusing anything above the largest fat bank before reading it. A file that
-    // still holds more than a full bank here (it grew after it was measured, or a fat bank that
-    // escaped the repair) would give more pieces than the tables hold.
+    // still holds more than a full bank here (it grew after it was measured) would give more
+    // pieces than the tables hold.
     const ReadResult r =
         readWholeFile(a.bancoInLettura, static_cast<qint64>(sysex::kLargestFatBank));
     if (r.tooLarge || r.bytes.size() > static_cast<qsizetype>(sysex::kFullBankLength)) {
