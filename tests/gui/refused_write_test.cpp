@@ -9,23 +9,11 @@
 #include "support/dumps.h"
 #include "support/file_size_limit.h"
 #include "support/gui_test.h"
-#include "support/listed_bank.h"
-#include "support/ready_to_go.h"
+#include "support/write_paths.h"
 
 using namespace guitest;
 
 namespace {
-
-enum class WritePath {
-    ProgramChanger,
-    BankChanger,
-    SysExTractor,
-    BankSplitter,
-    BankCreator,
-    Csv,
-    Html,
-    Xls
-};
 
 // Far below every output of these rows: the first bytes are taken, the rest refused.
 constexpr rlim_t kRoomOnDisk = 10;
@@ -39,46 +27,12 @@ QStringList entries(const QString& folder) {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(WritePath)
-
 class RefusedWriteTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir_;
 
     QString path(const QString& name) { return dir_.filePath(name); }
-
-    // Loads a source and chooses `destination` (a file, or for the Bank Splitter the folder):
-    // the returned button writes it.
-    const char* makeReady(mainWindow& w, WritePath p, const QString& destination) {
-        const QString program = fixtures::writeFile(path("program.syx"), fixtures::program(1, 2));
-        const QString bank = fixtures::writeFile(path("bank.syx"), fixtures::bank(3));
-        switch (p) {
-            case WritePath::ProgramChanger:
-                return readyToGo(w, GoTab::ProgramChanger, program, destination);
-            case WritePath::BankChanger:
-                return readyToGo(w, GoTab::BankChanger, bank, destination);
-            case WritePath::SysExTractor:
-                return readyToGo(w, GoTab::SysExTractor, bank, destination);
-            case WritePath::BankSplitter:
-                return readyToGo(w, GoTab::BankSplitter, bank, destination);
-            case WritePath::BankCreator:
-                dropFiles(w, "gui_listProg3",
-                          {program, fixtures::writeFile(path("b.syx"), fixtures::program(0, 5))});
-                scripted().answer(FolderItem(destination));
-                click(w, "gui_saveCreatedBank");
-                return "gui_performBankCreation";
-            case WritePath::Csv:
-            case WritePath::Html:
-            case WritePath::Xls:
-                showListedBank(w, programNames(3));
-                scripted().answer(FolderItem(destination));  // asked by the export itself
-                return p == WritePath::Csv    ? "gui_createCSV"
-                       : p == WritePath::Html ? "gui_createHTML"
-                                              : "gui_createXLS";
-        }
-        return nullptr;
-    }
 
 private slots:
     void init() {
@@ -116,8 +70,8 @@ private slots:
         const QString out = path("out");
         const QString old = fixtures::writeFile(QDir(out).filePath(existing), kOldBytes);
         auto w = openMainWindow();
-        const char* write =
-            makeReady(*w, writePath, writePath == WritePath::BankSplitter ? out : old);
+        const char* write = readyToWrite(*w, writePath, dir_.path(),
+                                         writePath == WritePath::BankSplitter ? out : old);
         QVERIFY(control(*w, write)->isEnabled());
         {
             fixtures::FileSizeLimit full(kRoomOnDisk);

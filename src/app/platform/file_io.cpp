@@ -88,6 +88,14 @@ ReadResult readUpTo(const FolderItem& file, qint64 count, bool refuseLarger) {
     return r;
 }
 
+// The mode a new file gets from open() with 0666 under the user's umask, as QSaveFile's files
+// get it. The umask can only be read by setting it, so it is set back at once.
+mode_t userFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 // Writes into a temporary file beside the destination, then gives it the destination's name:
 // without replacing a file of that name (renameat2 with RENAME_NOREPLACE, or link and unlink,
 // as Qt does it), or replacing it in one step.
@@ -103,6 +111,11 @@ WriteResult writeThroughTemporary(const FolderItem& destination, const ContentPr
     QTemporaryFile tmp(QDir(folder).filePath(QStringLiteral(".quorvantile-XXXXXX")));
     if (!tmp.open()) {
         r.error = describe(tmp);
+        return r;
+    }
+    // A temporary file is made owner-only; the file it becomes is the user's like any other.
+    if (::fchmod(tmp.handle(), userFileMode()) != 0) {
+        r.error = systemError(tmp.fileName());
         return r;
     }
     if (!produce(tmp) || !tmp.flush() || (sync && ::fdatasync(tmp.handle()) != 0)) {
