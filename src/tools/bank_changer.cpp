@@ -47,10 +47,11 @@ void mainWindow::gui_loadBanco_Action(BevelButton*) {
 void mainWindow::gui_saveBanco_Action(BevelButton*) {
     app().bancoInScrittura =
         platform().SaveAsDialog(QStringLiteral("Write to SysEx file"), myTypes::SysEx(), QString());
-    bankChangerFiles_.destination = app().bancoInScrittura;
+    // A cancel leaves the tab's own choice, which its label still shows, to "Go!".
     if (app().bancoInScrittura.isNil()) {
         return;
     }
+    bankChangerFiles_.destination = app().bancoInScrittura;
     gui_saveLabel1->setText(app().bancoInScrittura.Name());
     gui_saveBank1->setEnabled(true);
     gui_performBankChange->setEnabled(true);

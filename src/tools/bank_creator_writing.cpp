@@ -11,10 +11,11 @@
 void mainWindow::gui_saveCreatedBank_Action(BevelButton*) {
     app().bancoInScrittura =
         platform().SaveAsDialog(QStringLiteral("Write to SysEx file"), myTypes::SysEx(), QString());
-    bankCreatorFiles_.destination = app().bancoInScrittura;
+    // A cancel leaves the tab's own choice, which its label still shows, to "Go!".
     if (app().bancoInScrittura.isNil()) {
         return;
     }
+    bankCreatorFiles_.destination = app().bancoInScrittura;
     gui_saveLabel4->setText(app().bancoInScrittura.Name());
     gui_saveBank2->setEnabled(true);
     gui_performBankCreation->setEnabled(true);

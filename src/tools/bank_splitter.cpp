@@ -45,11 +45,13 @@ bool mainWindow::gui_listProg1_CellClick(Listbox*, int) {
 void mainWindow::gui_setFolderSplit_Action(BevelButton*) {
     App& a = app();
     a.directoryInScrittura = platform().SelectFolder();
-    bankSplitterFiles_.destination = a.directoryInScrittura;
+    // A cancel is reported, and leaves the tab's own folder, which its label still shows, to
+    // "Go!".
     if (a.directoryInScrittura.isNil()) {
         showMessage(msg::kNoDirectory);
         return;
     }
+    bankSplitterFiles_.destination = a.directoryInScrittura;
     gui_saveLabel3->setText(a.directoryInScrittura.Name());
     gui_performBankSplit->setEnabled(true);
 }

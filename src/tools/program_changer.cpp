@@ -90,10 +90,11 @@ void mainWindow::gui_loadProg_Action(BevelButton*) {
 void mainWindow::gui_saveProg_Action(BevelButton*) {
     app().fileInScrittura =
         platform().SaveAsDialog(QStringLiteral("Write to SysEx file"), myTypes::SysEx(), QString());
-    programChangerFiles_.destination = app().fileInScrittura;
+    // A cancel leaves the tab's own choice, which its label still shows, to "Go!".
     if (app().fileInScrittura.isNil()) {
         return;
     }
+    programChangerFiles_.destination = app().fileInScrittura;
     gui_saveLabel->setText(app().fileInScrittura.Name());
     gui_saveBank->setEnabled(true);
     gui_saveNumber->setEnabled(true);

@@ -32,10 +32,11 @@ void mainWindow::gui_saveProgExt_Action(BevelButton*) {
     App& a = app();
     a.bancoInScrittura =
         platform().SaveAsDialog(QStringLiteral("Write to SysEx file"), myTypes::SysEx(), QString());
-    sysexTractorFiles_.destination = a.bancoInScrittura;
+    // A cancel leaves the tab's own choice, which its label still shows, to "Go!".
     if (a.bancoInScrittura.isNil()) {
         return;
     }
+    sysexTractorFiles_.destination = a.bancoInScrittura;
     gui_saveLabel2->setText(a.bancoInScrittura.Name());
     gui_performProgExtract->setEnabled(true);
     // A bank replaced by one of its own programs would be lost.

@@ -15,8 +15,8 @@ struct TabFiles {
     QByteArray chosenBytes;  // its bytes at the load
     FolderItem source;       // the file "Go!" reads: the chosen file or its repaired copy
     QByteArray loaded;       // the source's bytes at the load
-    FolderItem destination;  // the file or folder the destination label names; Nil when the
-                             // tab's own dialog was cancelled
+    FolderItem destination;  // the file or folder the destination label names; a cancelled
+                             // dialog leaves it as it was
     qint64 row = -1;         // the SysEx-tractor's chosen piece
 
     // A load that kept `chosenRead` of the user's file and `sourceRead` of what "Go!" reads

@@ -217,28 +217,15 @@ private slots:
         QCOMPARE(fixtures::readFile(pathOf("bank.syx")), source);
     }
 
-    void goWithoutDestinationOrSourceWritesNothing_data() {
-        QTest::addColumn<bool>("cancelDestination");
-        QTest::newRow("destination dialog cancelled") << true;
-        QTest::newRow("source gone") << false;
-    }
-
-    void goWithoutDestinationOrSourceWritesNothing() {
-        QFETCH(bool, cancelDestination);
+    void goWithoutItsSourceWritesNothing() {
         auto w = openMainWindow();
         const FolderItem source = fileWith(fixtures::bank(5), "bank.syx");
         makeReady(*w, source, FolderItem(pathOf("out.syx")), 2);
-        if (cancelDestination) {
-            scripted().answerCancel();
-            click(*w, "gui_saveBanco");
-        } else {
-            QFile::remove(source.path());
-        }
+        QFile::remove(source.path());
         click(*w, "gui_performBankChange");
         QCOMPARE(lastMessage(), messageOf(msg::kCannotWrite));
         QCOMPARE(tabState(*w), kStart);
-        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
-                 cancelDestination ? QStringList{"bank.syx"} : QStringList());
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     void failureLateInTheWriteLeavesNothing() {

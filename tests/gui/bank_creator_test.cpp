@@ -557,8 +557,6 @@ private slots:
     void goWithoutADestinationWritesNothing_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("labelBefore");  // the destination's name shown before "Go!"
-        QTest::newRow("second choice cancelled") << "cancelled"
-                                                 << "precious.syx";
         QTest::newRow("last entry removed, then +") << "removed"
                                                     << "";
     }

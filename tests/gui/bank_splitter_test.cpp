@@ -156,23 +156,6 @@ private slots:
         QCOMPARE(filesIn(out), QStringList());
     }
 
-    void cancelledFolderChooser() {
-        auto w = openMainWindow();
-        const QString out = folder("out");
-        loadAndChooseFolder(*w, fixtures::bank(3), out);
-        scripted().answerCancel();
-        click(*w, "gui_setFolderSplit");
-        QCOMPARE(lastMessage(), messageOf(msg::kNoDirectory));
-        // The tab stays as it was, but there is no folder to write to.
-        QCOMPARE(w->gui_saveLabel3->text(), QStringLiteral("out"));
-        QCOMPARE(rows(*w, "gui_listProg1").size(), 3);
-        QVERIFY(enabled(*w, "gui_performBankSplit"));
-        click(*w, "gui_performBankSplit");
-        QCOMPARE(lastMessage(), messageOf(msg::kCannotWritePeriod));
-        QCOMPARE(filesIn(out), QStringList());
-        QVERIFY(!enabled(*w, "gui_performBankSplit"));
-    }
-
     void aBankChangedSinceTheLoadIsNotSplit_data() {
         QTest::addColumn<QByteArray>("now");
         QTest::newRow("shorter") << fixtures::bank(2);

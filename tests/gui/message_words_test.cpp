@@ -168,10 +168,12 @@ const Words kWords[] = {
      },
      "Error", "The number of the patch must be between 1 and 128.",
      "Type a number from 1 to 128 and press Return.", 3},
-    {"Program Changer", "destination dialog cancelled before Go!",
+    {"Program Changer", "destination in a folder that is not there",
      [](const Stage& s) {
-         programChangerReady(s);
-         s.cancel("gui_saveProg");
+         s.load("gui_loadProg", fixtures::program());
+         s.choose("gui_saveProg", s.path("missing/out.syx"));
+         typeInto(s.w, "gui_saveNumber", "5");
+         pressKey(s.w, "gui_saveNumber", Qt::Key_Return);
          click(s.w, "gui_performProgChange");
      },
      "Error", "Cannot write to destination folder", nullptr, 3},
@@ -200,10 +202,10 @@ const Words kWords[] = {
          s.choose("gui_saveBanco", s.path("in.syx"));
      },
      "Error", "You cannot overwrite the same file.", "Please, choose a different save file", 3},
-    {"Bank Changer", "destination dialog cancelled before Go!",
+    {"Bank Changer", "destination in a folder that is not there",
      [](const Stage& s) {
-         bankChangerReady(s);
-         s.cancel("gui_saveBanco");
+         s.load("gui_loadBanco", fixtures::bank(3));
+         s.choose("gui_saveBanco", s.path("missing/out.syx"));
          click(s.w, "gui_performBankChange");
      },
      "Error", "Cannot write to destination folder", nullptr, 3},
@@ -243,10 +245,11 @@ const Words kWords[] = {
          click(s.w, "gui_performProgExtract");
      },
      "Success!", "Everything OK!", "Program extracted succesfully.", 1},
-    {"SysEx-tractor", "destination dialog cancelled before Go!",
+    {"SysEx-tractor", "destination in a folder that is not there",
      [](const Stage& s) {
-         tractorReady(s);
-         s.cancel("gui_saveProgExt");
+         s.load("gui_loadBankExt", fixtures::bank(3));
+         doubleClickRow(s.w, "gui_listProg", 1);
+         s.choose("gui_saveProgExt", s.path("missing/out.syx"));
          click(s.w, "gui_performProgExtract");
      },
      "Error", "Cannot write to destination folder", nullptr, 3},
@@ -399,10 +402,10 @@ const Words kWords[] = {
      },
      "Error", "Sorry, there are no programs to write.",
      "Drop program files on the list or add them with +.", 3},
-    {"Bank Creator", "destination dialog cancelled before Go!",
+    {"Bank Creator", "destination in a folder that is not there",
      [](const Stage& s) {
-         creatorReady(s);
-         s.cancel("gui_saveCreatedBank");
+         dropFiles(s.w, "gui_listProg3", s.programs(2));
+         s.choose("gui_saveCreatedBank", s.path("missing/out.syx"));
          click(s.w, "gui_performBankCreation");
      },
      "Error", "Cannot write to destination folder.", nullptr, 3},

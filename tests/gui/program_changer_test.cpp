@@ -334,29 +334,16 @@ private slots:
                  QStringLiteral("'prog.syx' 'A' '1' dest=1 bank=1 number=1 go=0 reset=1"));
     }
 
-    void goWithoutDestinationOrSourceWritesNothing_data() {
-        QTest::addColumn<bool>("cancelDestination");
-        QTest::newRow("destination dialog cancelled") << true;
-        QTest::newRow("source gone") << false;
-    }
-
-    void goWithoutDestinationOrSourceWritesNothing() {
-        QFETCH(bool, cancelDestination);
+    void goWithoutItsSourceWritesNothing() {
         auto w = openMainWindow();
         const FolderItem source = fileWith(fixtures::program(), "prog.syx");
         const FolderItem out(pathOf("out.syx"));
         makeReady(*w, source, out, 1, "5");
-        if (cancelDestination) {
-            scripted().answerCancel();
-            click(*w, "gui_saveProg");
-        } else {
-            QFile::remove(source.path());
-        }
+        QFile::remove(source.path());
         click(*w, "gui_performProgChange");
         QCOMPARE(lastMessage(), messageOf(msg::kCannotWrite));
         QCOMPARE(tabState(*w), kStart);
-        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
-                 cancelDestination ? QStringList{"prog.syx"} : QStringList());
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     void readOnlyDestinationFolderIsReportedAndLeftClean() {

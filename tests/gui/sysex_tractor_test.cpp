@@ -111,8 +111,6 @@ private slots:
     void goRefusesWhatItCannotDoExactly_data() {
         QTest::addColumn<QString>("situation");
         QTest::addColumn<QString>("message");
-        QTest::newRow("destination dialog cancelled")
-            << "no destination" << messageOf(msg::kCannotWrite);
         QTest::newRow("bank shorter") << "truncated" << kSourceChanged;
         QTest::newRow("bank longer") << "grown" << kSourceChanged;
         QTest::newRow("bank removed") << "removed" << kSourceChanged;
@@ -128,11 +126,7 @@ private slots:
         QFile::remove(out);
         loadAndChoose(*w, bank, 2);
         chooseDestination(*w, situation == "no folder" ? path("missing/out.syx") : out);
-        if (situation == "no destination") {
-            scripted().answerCancel();
-            click(*w, "gui_saveProgExt");
-            QCOMPARE(w->gui_saveLabel2->text(), QStringLiteral("out.syx"));
-        } else if (situation == "truncated") {
+        if (situation == "truncated") {
             fixtures::writeFile(bank, fixtures::bank(3).left(800));
         } else if (situation == "grown") {
             fixtures::writeFile(bank, fixtures::bank(4));
