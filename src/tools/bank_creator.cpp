@@ -47,10 +47,14 @@ void mainWindow::gui_listProg3_Open(Listbox* sender) {
 namespace {
 
 // The tests a file passes before it joins the list, and its bytes as they are then, which "Go!"
-// expects to find again. False: it was refused and the refusal shown (by the check itself for a
-// file that is no dump at all, which also resets the window).
+// expects to find again. False: it was refused and the refusal shown. A refused file costs the
+// user nothing already listed: no refusal here resets the window.
 bool acceptableProgram(mainWindow& w, const FolderItem& file, QByteArray& bytes) {
-    const sysex::SysExFileKind kind = w.controllaProgConFurbata(file);
+    if (file.Directory()) {
+        w.showMessage(msg::kNoFolders);
+        return false;
+    }
+    const sysex::SysExFileKind kind = w.judgeDump(file);
     if (kind == sysex::SysExFileKind::Bank) {
         w.showMessage(msg::kBankAdded);
         return false;
@@ -70,7 +74,6 @@ bool acceptableProgram(mainWindow& w, const FolderItem& file, QByteArray& bytes)
     }
     if (!r.ok()) {
         w.showMessage(msg::kCannotRead);  // as the check reports a file it cannot read
-        w.GUI_reset();
         return false;
     }
     bytes = r.bytes;
@@ -85,10 +88,10 @@ void mainWindow::appendListedProgram(const FolderItem& file, const QByteArray& b
 }
 
 void mainWindow::gui_listProg3_DropObject(Listbox*, DragItem& item, int) {
-    // Only the first item is looked at as a folder; a later one fails the check as unreadable.
+    // A folder first refuses the drop before anything is enabled; a later one is refused like
+    // any other file that cannot join the list.
     if (item.folderItem().Directory()) {
         showMessage(msg::kNoFolders);
-        GUI_reset();
         return;
     }
     if (!item.FolderItemAvailable()) {
@@ -116,22 +119,20 @@ void mainWindow::gui_listProg3_DropObject(Listbox*, DragItem& item, int) {
 void mainWindow::gui_progAdd_Action(BevelButton*) {
     app().fileInLettura =
         platform().OpenDialog(QStringLiteral("Select a SysEx file"), myTypes::SysEx());
+    // A cancel, like every refusal below, leaves the list as it was.
     if (app().fileInLettura.isNil()) {
         showMessage(msg::kNothingSelected);
-        GUI_reset();
         return;
     }
     QByteArray bytes;
     if (!acceptableProgram(*this, app().fileInLettura, bytes)) {
         return;
     }
-    // "+" on a full list shows the extra row, then starts the whole bank over.
-    gui_listProg3->AddRow(app().fileInLettura.Name());
-    if (gui_listProg3->LastIndex() > static_cast<int>(sysex::kMaxPrograms) - 1) {
+    if (gui_listProg3->LastIndex() >= static_cast<int>(sysex::kMaxPrograms) - 1) {
         showMessage(msg::kTooManyFiles);
-        GUI_reset();
         return;
     }
+    gui_listProg3->AddRow(app().fileInLettura.Name());
     appendListedProgram(app().fileInLettura, bytes);
     gui_saveCreatedBank->setEnabled(true);
     gui_progRemove->setEnabled(true);

@@ -44,10 +44,17 @@ FolderItem privateTemporaryFolder() {
 }  // namespace
 
 sysex::SysExFileKind mainWindow::controllaProgConFurbata(const FolderItem& file) {
+    const sysex::SysExFileKind kind = judgeDump(file);
+    if (kind == sysex::SysExFileKind::Rejected) {
+        GUI_reset();
+    }
+    return kind;
+}
+
+sysex::SysExFileKind mainWindow::judgeDump(const FolderItem& file) {
     const ReadResult head = readFileHead(file, static_cast<qint64>(sysex::kHeader.size()));
     if (!head.ok()) {
         showMessage(msg::kCannotRead);
-        GUI_reset();
         return sysex::SysExFileKind::Rejected;
     }
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(head.bytes.constData());
@@ -56,7 +63,6 @@ sysex::SysExFileKind mainWindow::controllaProgConFurbata(const FolderItem& file)
                         static_cast<std::uint64_t>(file.Length()));
     if (c.kind() == sysex::SysExFileKind::Rejected) {
         showMessage(refusalOf(c.verdict));
-        GUI_reset();
     }
     return c.kind();
 }

@@ -160,6 +160,8 @@ public:
 
     // Judges a dump by its length and header; a refusal has been reported and the window reset.
     sysex::SysExFileKind controllaProgConFurbata(const FolderItem& file);
+    // The same judgement without the reset: a refusal is shown and nothing else changes.
+    sysex::SysExFileKind judgeDump(const FolderItem& file);
     // Replace the fat dump in App.bancoInLettura / App.fileInLettura by its repaired copy, and
     // give the user's file's bytes as they were read for it in `original` when asked.
     // False: the file is no fat dump after all, or the repair failed; it has been reported and

@@ -87,15 +87,17 @@ private slots:
             << QStringList{"program", "bank", "program"} << QStringList{"old.syx", "1-program.syx"}
             << messageOf(msg::kBankAdded) << true;
         QTest::newRow("a 5-byte file second")
-            << QStringList{"program", "short", "program"} << QStringList{}
-            << messageOf(msg::kTooShort) << false;
+            << QStringList{"program", "short", "program"} << QStringList{"old.syx", "1-program.syx"}
+            << messageOf(msg::kTooShort) << true;
         QTest::newRow("a fat program second")
             << QStringList{"program", "fat", "program"} << QStringList{"old.syx", "1-program.syx"}
             << messageOf(msg::kFatProgramAdded) << true;
-        QTest::newRow("a folder first") << QStringList{"folder", "program"} << QStringList{}
-                                        << messageOf(msg::kNoFolders) << false;
-        QTest::newRow("a folder second") << QStringList{"program", "folder", "program"}
-                                         << QStringList{} << messageOf(msg::kCannotRead) << false;
+        QTest::newRow("a folder first")
+            << QStringList{"folder", "program"} << QStringList{"old.syx"}
+            << messageOf(msg::kNoFolders) << true;
+        QTest::newRow("a folder second")
+            << QStringList{"program", "folder", "program"}
+            << QStringList{"old.syx", "1-program.syx"} << messageOf(msg::kNoFolders) << true;
         QTest::newRow("a bank first")
             << QStringList{"bank"} << QStringList{"old.syx"} << messageOf(msg::kBankAdded) << true;
     }
@@ -135,11 +137,10 @@ private slots:
         QCOMPARE(lastMessage(), message);
         QCOMPARE(scripted().modals.size(), message.isEmpty() ? 0 : 1);
         QCOMPARE(w->gui_saveCreatedBank->isEnabled(), listEnablesWriting);
-        QCOMPARE(w->gui_progRemove->isEnabled(), true);  // enabled on arrival, kept by a reset
+        QCOMPARE(w->gui_progRemove->isEnabled(), true);
     }
 
-    // A drop refuses a file once 128 rows are listed and keeps them; "+" shows a 129th row, then
-    // starts over.
+    // A drop refuses a file once 128 rows are listed, and so does "+".
     void theListHoldsAFullBankAtMost() {
         auto w = openMainWindow();
         const QStringList full = programFiles(127);
@@ -156,9 +157,9 @@ private slots:
         scripted().answer(FolderItem(programFile("plus.syx")));
         click(*w, "gui_progAdd");
         QCOMPARE(lastMessage(), messageOf(msg::kTooManyFiles));
-        QVERIFY(rows(*w, "gui_listProg3").isEmpty());
-        QVERIFY(app().percorsiProg.isEmpty());
-        QVERIFY(!w->gui_saveCreatedBank->isEnabled());
+        QCOMPARE(rows(*w, "gui_listProg3").size(), 128);
+        QCOMPARE(rows(*w, "gui_listProg3").constLast(), QStringLiteral("last.syx"));
+        verifyListMatchesEntries(*w);
     }
 
     void plusAddsOneCheckedFileAtATime() {
@@ -177,7 +178,7 @@ private slots:
         QVERIFY(w->gui_resetButton->isEnabled());
         QVERIFY(scripted().modals.isEmpty());
 
-        // Refusals keep what is listed; a file the check refuses resets the window.
+        // Refusals keep what is listed.
         scripted().answer(
             FolderItem(fixtures::writeFile(dir_.filePath("bank.syx"), fixtures::bank(3))));
         click(*w, "gui_progAdd");
@@ -196,21 +197,115 @@ private slots:
         scripted().answer(FolderItem(fixtures::writeFile(dir_.filePath("other.syx"), notDeepMind)));
         click(*w, "gui_progAdd");
         QCOMPARE(lastMessage(), messageOf(msg::kNotDeepMind));
-        QVERIFY(rows(*w, "gui_listProg3").isEmpty());
-        QVERIFY(app().percorsiProg.isEmpty());
+        QCOMPARE(rows(*w, "gui_listProg3"), (QStringList{"first.syx", "second.syx"}));
+        verifyListMatchesEntries(*w);
     }
 
-    void cancelledPlusStartsOver() {
+    // Every refusal of one file, by "+" or by a drop, shows its message and keeps every listed
+    // entry in its place; the bank written afterwards holds them all, in that order.
+    void aRefusedFileKeepsTheList_data() {
+        QTest::addColumn<QString>("way");   // "+", "drop" or "cancelled +"
+        QTest::addColumn<QString>("file");  // what is offered
+        QTest::addColumn<bool>("full");     // 128 entries listed before, not 3
+        QTest::addColumn<QString>("message");
+        const QString tooMany = "Error|Too many files in the destination bank!|3";
+        const QString tooShort =
+            "Error|Sorry, the file is too short and it's not a valid SysEx file|3";
+        const QString notSysEx = "Error|Sorry, not a valid SysEx file|3";
+        const QString bank = "Error|Sorry, you've added a bank and not a program|3";
+        const QString fat =
+            "Error|The program you've added has more SysEx messages than expected.\n"
+            "I suggest you to re-save it using the Program Changer tool.|2";
+        QTest::newRow("129th +") << "+"
+                                 << "program" << true << tooMany;
+        QTest::newRow("129th dropped") << "drop"
+                                       << "program" << true << tooMany;
+        QTest::newRow("cancelled +")
+            << "cancelled +"
+            << "" << false << "Operation aborted|You haven't selected anything.|2";
+        QTest::newRow("too short, +") << "+"
+                                      << "short" << false << tooShort;
+        QTest::newRow("too short, dropped") << "drop"
+                                            << "short" << false << tooShort;
+        QTest::newRow("no dump, +") << "+"
+                                    << "no dump" << false << notSysEx;
+        QTest::newRow("no dump, dropped") << "drop"
+                                          << "no dump" << false << notSysEx;
+        QTest::newRow("another device, dropped")
+            << "drop"
+            << "other device" << false
+            << "Unregular behaviour|The device is from Behringer but it's not a DeepMind "
+               "6/12/12D!\nI'm sorry but I'm not able to load this kind of file|2";
+        QTest::newRow("a bank, +") << "+"
+                                   << "bank" << false << bank;
+        QTest::newRow("a bank, dropped") << "drop"
+                                         << "bank" << false << bank;
+        QTest::newRow("292 bytes, +") << "+"
+                                      << "292" << false << fat;
+        QTest::newRow("292 bytes, dropped") << "drop"
+                                            << "292" << false << fat;
+        QTest::newRow("a folder dropped")
+            << "drop"
+            << "folder" << false << "Error|Sorry, you can't drop folders.|3";
+    }
+
+    void aRefusedFileKeepsTheList() {
+        QFETCH(QString, way);
+        QFETCH(QString, file);
+        QFETCH(bool, full);
+        QFETCH(QString, message);
         auto w = openMainWindow();
-        drop(*w, programFiles(2));
-        scripted().answerCancel();
-        click(*w, "gui_progAdd");
-        QCOMPARE(lastMessage(), messageOf(msg::kNothingSelected));
-        QVERIFY(app().fileInLettura.isNil());
-        QVERIFY(rows(*w, "gui_listProg3").isEmpty());
-        QVERIFY(app().percorsiProg.isEmpty());
-        QVERIFY(!w->gui_saveCreatedBank->isEnabled());
-        QVERIFY(!w->gui_resetButton->isEnabled());
+        // Listed out of their names' order, so that a list rebuilt in any sorted order shows.
+        QStringList listed = {programFile("c.syx", 3), programFile("a.syx", 1),
+                              programFile("b.syx", 2)};
+        if (full) {
+            listed += programFiles(125);
+        }
+        drop(*w, listed);
+        const QStringList before = rows(*w, "gui_listProg3");
+        QCOMPARE(before.size(), full ? 128 : 3);
+
+        const QString offered = dir_.filePath("offered.syx");
+        if (file == "program") {
+            programFile("offered.syx", 200);
+        } else if (file == "short") {
+            fixtures::writeFile(offered, fixtures::headed(5));
+        } else if (file == "no dump") {
+            fixtures::writeFile(offered, QByteArray(291, 'x'));
+        } else if (file == "other device") {
+            fixtures::writeFile(offered, fixtures::withByte(fixtures::program(), 4, 0x10));
+        } else if (file == "bank") {
+            fixtures::writeFile(offered, fixtures::bank(128));
+        } else if (file == "292") {
+            fixtures::writeFile(offered, fixtures::headed(292));
+        } else if (file == "folder") {
+            QVERIFY(QDir().mkpath(offered));
+        }
+        if (way == "drop") {
+            drop(*w, {offered});
+        } else {
+            if (way == "+") {
+                scripted().answer(FolderItem(offered));
+            } else {
+                scripted().answerCancel();
+            }
+            click(*w, "gui_progAdd");
+        }
+        QCOMPARE(scripted().modals.size(), 1);
+        QCOMPARE(lastMessage(), message);
+        QCOMPARE(rows(*w, "gui_listProg3"), before);
+        verifyListMatchesEntries(*w);
+
+        // Bank A and channel 1, as every listed file has them already.
+        QByteArray expected;
+        for (const QString& path : listed) {
+            expected += fixtures::readFile(path);
+        }
+        setDestination(*w, dir_.filePath("out.syx"));
+        click(*w, "gui_performBankCreation");
+        QCOMPARE(lastMessage(),
+                 QStringLiteral("Success!|Everything OK!\nBank created succesfully|1"));
+        QCOMPARE(fixtures::readFile(dir_.filePath("out.syx")), expected);
     }
 
     // The first and the last row never enable a move button; rows between enable both.

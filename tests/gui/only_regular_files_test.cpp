@@ -1,7 +1,8 @@
 // Only regular files are read. A FIFO named like a dump would hold the program until another
 // process wrote to it, and a device never ends; chosen in a load dialog, added with "+", dropped
 // on the Bank Creator's list or put in the place of a loaded source before "Go!", either is a
-// file that cannot be read, and the window is left as that message leaves it.
+// file that cannot be read, and the window is left as that message leaves it: reset after a
+// load, and as it was after the Bank Creator's "+" or drop, whose list keeps its files.
 
 #include <QDir>
 #include <QFile>
@@ -111,7 +112,7 @@ private slots:
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), special));
         }
         auto w = openMainWindow();
-        // A listed program, which the reset after the refusal takes away with the rest.
+        // A listed program, which a reset after the refusal takes away with the rest.
         dropFiles(*w, "gui_listProg3",
                   {fixtures::writeFile(path("listed.syx"), fixtures::program())});
         QCOMPARE(rows(*w, "gui_listProg3"), QStringList{"listed.syx"});
@@ -125,7 +126,14 @@ private slots:
         }
         QCOMPARE(lastMessage(), kCannotRead);
         QCOMPARE(scripted().modals.size(), 1);
-        QVERIFY_NONE(leftAfterReset(*w));
+        if (action == "drop" || action == "gui_progAdd") {
+            QCOMPARE(leftAfterReset(*w),
+                     (QStringList{"gui_listProg3 lists listed.syx",
+                                  "gui_saveCreatedBank is enabled", "gui_resetButton is enabled",
+                                  "the Bank Creator still has its files"}));
+        } else {
+            QVERIFY_NONE(leftAfterReset(*w));
+        }
         QCOMPARE(entries(dir_.path()), before);
     }
 
