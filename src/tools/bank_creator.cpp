@@ -218,11 +218,13 @@ void mainWindow::gui_progRemove_Action(BevelButton*) {
     showEntries(*gui_listProg3);
     if (app().percorsiProg.isEmpty()) {
         gui_progRemove->setEnabled(false);
-        // With its label the destination goes too: "Go!" must not write to a file that the
-        // tab no longer shows.
+        // With its label the destination goes too, and what needs one waits for the next: "Go!"
+        // must not write to a file that the tab no longer shows.
         gui_saveLabel4->setText(QString());
         bankCreatorFiles_.destination = FolderItem();
         gui_saveCreatedBank->setEnabled(false);
+        gui_saveBank2->setEnabled(false);
+        gui_performBankCreation->setEnabled(false);
     }
 }
 

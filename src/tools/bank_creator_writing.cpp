@@ -27,9 +27,11 @@ void mainWindow::gui_performBankCreation_Action(BevelButton*) {
         showMessage(msg::kEmptyProgramList);  // nothing to write, and nothing is created
         return;
     }
+    // "Go!" is offered only with a destination; were it pressed without one, the list the user
+    // collected would still not be thrown away.
     if (files.destination.isNil()) {
         showMessage(msg::kCannotWritePeriod);
-        GUI_reset();
+        gui_performBankCreation->setEnabled(false);
         return;
     }
     // Every listed file is read again before anything is written, so the destination may be

@@ -518,7 +518,8 @@ private slots:
         QVERIFY(!w->gui_progRemove->isEnabled());
         QVERIFY(!w->gui_saveCreatedBank->isEnabled());
         QCOMPARE(w->gui_saveLabel4->text(), QString());
-        QVERIFY(w->gui_performBankCreation->isEnabled());  // left as it was
+        QVERIFY(!w->gui_saveBank2->isEnabled());
+        QVERIFY(!w->gui_performBankCreation->isEnabled());
     }
     void setDestinationNamesTheBankFile() {
         auto w = openMainWindow();
@@ -627,8 +628,8 @@ private slots:
         QCOMPARE(fixtures::readFile(paths[0]), expected);
     }
 
-    // An empty list: reachable by a drop whose first file is refused, or by removing the last
-    // entry once "Go!" is enabled.
+    // An empty list: reachable by a drop whose first file is refused, which enables "Set
+    // destination" before it looks at the file.
     void goWithNoProgramsWritesNothing() {
         auto w = openMainWindow();
         drop(*w, {fixtures::writeFile(dir_.filePath("bank.syx"), fixtures::bank(2))});
@@ -637,49 +638,47 @@ private slots:
         click(*w, "gui_performBankCreation");
         QCOMPARE(lastMessage(), messageOf(msg::kEmptyProgramList));
         QVERIFY(!QFile::exists(out));
-
-        drop(*w, programFiles(1));
-        clickRow(*w, 0);
-        click(*w, "gui_progRemove");
-        QVERIFY(w->gui_performBankCreation->isEnabled());
-        click(*w, "gui_performBankCreation");
-        QCOMPARE(lastMessage(), messageOf(msg::kEmptyProgramList));
-        QVERIFY(!QFile::exists(out));
     }
 
-    // "Go!" enabled with no destination behind it: a cancelled second choice, or a destination
-    // that went with its label when the last entry was removed, before a new file was added.
-    void goWithoutADestinationWritesNothing_data() {
-        QTest::addColumn<QString>("how");
-        QTest::addColumn<QString>("labelBefore");  // the destination's name shown before "Go!"
-        QTest::newRow("last entry removed, then +") << "removed"
-                                                    << "";
-    }
-
-    void goWithoutADestinationWritesNothing() {
-        QFETCH(QString, how);
-        QFETCH(QString, labelBefore);
+    // The destination goes with its label when the last entry is removed, and "Go!" with it:
+    // files added afterwards wait for a destination of their own and are never thrown away for
+    // the lack of one.
+    void theLastEntryRemovedTakesTheDestinationAlong() {
         auto w = openMainWindow();
-        drop(*w, programFiles(1));
         const QString precious = fixtures::writeFile(dir_.filePath("precious.syx"), "keep me");
+        drop(*w, programFiles(2));
         setDestination(*w, precious);
-        if (how == "cancelled") {
-            scripted().answerCancel();
-            click(*w, "gui_saveCreatedBank");
-        } else {
+        for (int i = 0; i < 2; ++i) {
             clickRow(*w, 0);
             click(*w, "gui_progRemove");
-            scripted().answer(FolderItem(programFile("later.syx", 7)));
-            click(*w, "gui_progAdd");
-            QCOMPARE(entryNames(), QStringList{"later.syx"});
         }
-        QCOMPARE(w->gui_saveLabel4->text(), labelBefore);
+        QVERIFY(entryNames().isEmpty());
+        QCOMPARE(w->gui_saveLabel4->text(), QString());
+        QVERIFY(!w->gui_saveCreatedBank->isEnabled());
+        QVERIFY(!w->gui_saveBank2->isEnabled());
+        QVERIFY(!w->gui_performBankCreation->isEnabled());
+
+        const QStringList again = {programFile("x.syx", 7), programFile("y.syx", 8),
+                                   programFile("z.syx", 9)};
+        drop(*w, again);
+        QVERIFY(w->gui_saveCreatedBank->isEnabled());
+        QVERIFY(!w->gui_saveBank2->isEnabled());
+        QVERIFY(!w->gui_performBankCreation->isEnabled());
+        click(*w, "gui_performBankCreation");  // not offered: nothing happens
+        QVERIFY(scripted().modals.isEmpty());
+        QCOMPARE(entryNames(), (QStringList{"x.syx", "y.syx", "z.syx"}));
+        QCOMPARE(fixtures::readFile(precious), QByteArray("keep me"));
+
+        const QString out = dir_.filePath("out.syx");
+        setDestination(*w, out);
         QVERIFY(w->gui_performBankCreation->isEnabled());
         click(*w, "gui_performBankCreation");
-        QCOMPARE(lastMessage(), QStringLiteral("Error|Cannot write to destination folder.|3"));
+        QCOMPARE(lastMessage(),
+                 QStringLiteral("Success!|Everything OK!\nBank created succesfully|1"));
+        QCOMPARE(fixtures::readFile(out), fixtures::readFile(again[0]) +
+                                              fixtures::readFile(again[1]) +
+                                              fixtures::readFile(again[2]));
         QCOMPARE(fixtures::readFile(precious), QByteArray("keep me"));
-        QVERIFY(rows(*w, "gui_listProg3").isEmpty());
-        QVERIFY(!w->gui_performBankCreation->isEnabled());
     }
 
     // A listed file that is not as it was when it was added stops the write before it starts;

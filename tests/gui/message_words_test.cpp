@@ -392,12 +392,11 @@ const Words kWords[] = {
      "Error", "Too many files in the destination bank!", nullptr, 3},
     {"Bank Creator", "+ dialog cancelled", [](const Stage& s) { s.cancel("gui_progAdd"); },
      "Operation aborted", "You haven't selected anything.", nullptr, 2},
-    {"Bank Creator", "Go! after the last program was removed",
+    {"Bank Creator", "Go! with no program listed",
      [](const Stage& s) {
-         dropFiles(s.w, "gui_listProg3", s.programs(1));
+         dropFiles(s.w, "gui_listProg3", {s.file("bank.syx", fixtures::bank(2))});
+         scripted().modals.clear();  // the bank's refusal
          s.choose("gui_saveCreatedBank", s.path("out.syx"));
-         clickRow(s.w, "gui_listProg3", 0);
-         click(s.w, "gui_progRemove");
          click(s.w, "gui_performBankCreation");
      },
      "Error", "Sorry, there are no programs to write.",
