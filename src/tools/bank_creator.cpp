@@ -216,6 +216,13 @@ void mainWindow::gui_progRemove_Action(BevelButton*) {
     app().percorsiProg.removeAt(r);
     bankCreatorFiles_.programs.removeAt(r);
     showEntries(*gui_listProg3);
+    // The next press acts on the entry that moved up into this row, so it is shown highlighted;
+    // after the last row there is none, and the buttons wait for a click.
+    if (r < app().percorsiProg.size()) {
+        gui_listProg3->setCurrentRow(static_cast<int>(r));
+    } else {
+        bankCreatorFiles_.row = -1;
+    }
     if (app().percorsiProg.isEmpty()) {
         gui_progRemove->setEnabled(false);
         // With its label the destination goes too, and what needs one waits for the next: "Go!"

@@ -490,20 +490,74 @@ private slots:
         verifyListMatchesEntries(*w);
     }
 
-    void removeTakesOutTheClickedEntry() {
+    // After a removal the row the buttons act on next is the one highlighted: the entry that
+    // moved into the removed one's place, or none after the last row, and then a second press
+    // does nothing until a row is clicked.
+    void removeActsOnTheHighlightedRow_data() {
+        QTest::addColumn<int>("clicked");
+        QTest::addColumn<QStringList>("afterFirst");
+        QTest::addColumn<int>("highlightedAfterFirst");  // -1: none
+        QTest::addColumn<QStringList>("afterSecond");
+        QTest::addColumn<int>("highlightedAfterSecond");
+        QTest::newRow("a middle row") << 1 << QStringList{"p000.syx", "p002.syx", "p003.syx"} << 1
+                                      << QStringList{"p000.syx", "p003.syx"} << 1;
+        QTest::newRow("the row before the last")
+            << 2 << QStringList{"p000.syx", "p001.syx", "p003.syx"} << 2
+            << QStringList{"p000.syx", "p001.syx"} << -1;
+        QTest::newRow("the last row") << 3 << QStringList{"p000.syx", "p001.syx", "p002.syx"} << -1
+                                      << QStringList{"p000.syx", "p001.syx", "p002.syx"} << -1;
+    }
+
+    void removeActsOnTheHighlightedRow() {
+        QFETCH(int, clicked);
+        QFETCH(QStringList, afterFirst);
+        QFETCH(int, highlightedAfterFirst);
+        QFETCH(QStringList, afterSecond);
+        QFETCH(int, highlightedAfterSecond);
+        const auto highlighted = [](mainWindow& w) {
+            const QList<QListWidgetItem*> items = w.gui_listProg3->selectedItems();
+            return items.isEmpty() ? -1 : w.gui_listProg3->row(items.constFirst());
+        };
         auto w = openMainWindow();
-        const QStringList paths = programFiles(3);
-        drop(*w, paths);
-        clickRow(*w, 1);
+        drop(*w, programFiles(4));
+        clickRow(*w, clicked);
+        QCOMPARE(highlighted(*w), clicked);
+
         click(*w, "gui_progRemove");
-        QCOMPARE(entryNames(), (QStringList{"p000.syx", "p002.syx"}));
+        QCOMPARE(entryNames(), afterFirst);
         verifyListMatchesEntries(*w);
-        QCOMPARE(w->gui_listProg3->selectedItems().size(), 0);
+        QCOMPARE(highlighted(*w), highlightedAfterFirst);
         QVERIFY(w->gui_progRemove->isEnabled());
         QVERIFY(w->gui_saveCreatedBank->isEnabled());
-        // The stored row now names the entry that followed.
+
         click(*w, "gui_progRemove");
-        QCOMPARE(entryNames(), QStringList{"p000.syx"});
+        QCOMPARE(entryNames(), afterSecond);
+        verifyListMatchesEntries(*w);
+        QCOMPARE(highlighted(*w), highlightedAfterSecond);
+        QVERIFY(scripted().modals.isEmpty());
+    }
+
+    // The bank is written in the order the list shows after moves.
+    void goWritesTheListInItsMovedOrder() {
+        auto w = openMainWindow();
+        const QStringList paths = programFiles(4);
+        drop(*w, paths);
+        clickRow(*w, 1);
+        click(*w, "gui_progDown");
+        click(*w, "gui_progDown");  // p001 is last now
+        clickRow(*w, 1);
+        click(*w, "gui_progUp");  // p002 first
+        QCOMPARE(rows(*w, "gui_listProg3"),
+                 (QStringList{"p002.syx", "p000.syx", "p003.syx", "p001.syx"}));
+        const QString out = dir_.filePath("out.syx");
+        setDestination(*w, out);
+        click(*w, "gui_performBankCreation");
+        QCOMPARE(lastMessage(),
+                 QStringLiteral("Success!|Everything OK!\nBank created succesfully|1"));
+        // Bank A and channel 1, as every listed file has them already.
+        QCOMPARE(fixtures::readFile(out),
+                 fixtures::readFile(paths[2]) + fixtures::readFile(paths[0]) +
+                     fixtures::readFile(paths[3]) + fixtures::readFile(paths[1]));
     }
 
     void removingTheOnlyEntryEmptiesTheTab() {
