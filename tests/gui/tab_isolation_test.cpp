@@ -228,9 +228,9 @@ private slots:
     }
 
     // Changed since the load: replaced by a file of the same length (every full bank is 37,248
-    // bytes), cut short or deleted. For a fat dump it is the user's own file that changes, while
-    // the repaired copy the tab reads stays as it was. The result would not be what the tab
-    // listed, so nothing is written.
+    // bytes), cut short, grown by a byte or deleted. For a fat dump it is the user's own file that
+    // changes, while the repaired copy the tab reads stays as it was. The result would not be what
+    // the tab listed, so nothing is written.
     void aSourceChangedSinceItsLoadIsRefused_data() {
         QTest::addColumn<Tab>("tab");
         QTest::addColumn<bool>("fat");
@@ -246,7 +246,7 @@ private slots:
                     {Tab::BankSplitter, "Bank Splitter", kSourceChanged}};
         for (const auto& t : tabs) {
             for (const bool fat : {false, true}) {
-                for (const char* change : {"same length", "shortened", "deleted"}) {
+                for (const char* change : {"same length", "shortened", "grown", "deleted"}) {
                     const QString message =
                         QString(change) == "deleted" ? t.ifDeleted : kSourceChanged;
                     QTest::newRow(QStringLiteral("%1%2, %3")
@@ -282,7 +282,8 @@ private slots:
             const QByteArray now =
                 change == "same length"
                     ? withByte(loaded, 291 * (loaded.size() / 291 - 1) + 265, 'X')
-                    : loaded.left(loaded.size() / 2);
+                : change == "grown" ? loaded + QByteArray(1, '\xF7')
+                                    : loaded.left(loaded.size() / 2);
             QCOMPARE(now.size() == loaded.size(), change == "same length");
             QVERIFY(now != loaded);
             fixtures::writeFile(t.source, now);
