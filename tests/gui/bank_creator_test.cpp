@@ -13,6 +13,24 @@ namespace {
 
 constexpr int kBankCreatorTab = 6;
 
+// The words of the messages this tab shows, as the user reads them.
+const QString kBankAdded = QStringLiteral("Error|Sorry, you've added a bank and not a program|3");
+const QString kNotSysEx = QStringLiteral("Error|Sorry, not a valid SysEx file|3");
+const QString kTooShort =
+    QStringLiteral("Error|Sorry, the file is too short and it's not a valid SysEx file|3");
+const QString kFatProgram = QStringLiteral(
+    "Error|The program you've added has more SysEx messages than expected.\n"
+    "I suggest you to re-save it using the Program Changer tool.|2");
+const QString kNoFolders = QStringLiteral("Error|Sorry, you can't drop folders.|3");
+const QString kTooManyFiles = QStringLiteral("Error|Too many files in the destination bank!|3");
+const QString kNotDeepMind = QStringLiteral(
+    "Unregular behaviour|The device is from Behringer but it's not a DeepMind 6/12/12D!\n"
+    "I'm sorry but I'm not able to load this kind of file|2");
+const QString kNoPrograms = QStringLiteral(
+    "Error|Sorry, there are no programs to write.\n"
+    "Drop program files on the list or add them with +.|3");
+const QString kCannotWrite = QStringLiteral("Error|Cannot write to destination folder.|3");
+
 void showTab(mainWindow& w) {
     w.TabPanel1->setCurrentIndex(kBankCreatorTab - 1);
 }
@@ -85,21 +103,20 @@ private slots:
             << true;
         QTest::newRow("a bank second")
             << QStringList{"program", "bank", "program"} << QStringList{"old.syx", "1-program.syx"}
-            << messageOf(msg::kBankAdded) << true;
+            << kBankAdded << true;
         QTest::newRow("a 5-byte file second")
             << QStringList{"program", "short", "program"} << QStringList{"old.syx", "1-program.syx"}
-            << messageOf(msg::kTooShort) << true;
+            << kTooShort << true;
         QTest::newRow("a fat program second")
             << QStringList{"program", "fat", "program"} << QStringList{"old.syx", "1-program.syx"}
-            << messageOf(msg::kFatProgramAdded) << true;
+            << kFatProgram << true;
         QTest::newRow("a folder first")
-            << QStringList{"folder", "program"} << QStringList{"old.syx"}
-            << messageOf(msg::kNoFolders) << true;
+            << QStringList{"folder", "program"} << QStringList{"old.syx"} << kNoFolders << true;
         QTest::newRow("a folder second")
             << QStringList{"program", "folder", "program"}
-            << QStringList{"old.syx", "1-program.syx"} << messageOf(msg::kNoFolders) << true;
+            << QStringList{"old.syx", "1-program.syx"} << kNoFolders << true;
         QTest::newRow("a bank first")
-            << QStringList{"bank"} << QStringList{"old.syx"} << messageOf(msg::kBankAdded) << true;
+            << QStringList{"bank"} << QStringList{"old.syx"} << kBankAdded << true;
     }
 
     void dropsAddFilesUntilTheFirstRefusal() {
@@ -149,14 +166,14 @@ private slots:
         QVERIFY(scripted().modals.isEmpty());
 
         drop(*w, {programFile("last.syx"), programFile("extra.syx")});
-        QCOMPARE(lastMessage(), messageOf(msg::kTooManyFiles));
+        QCOMPARE(lastMessage(), kTooManyFiles);
         QCOMPARE(rows(*w, "gui_listProg3").size(), 128);
         QCOMPARE(rows(*w, "gui_listProg3").constLast(), QStringLiteral("last.syx"));
         verifyListMatchesEntries(*w);
 
         scripted().answer(FolderItem(programFile("plus.syx")));
         click(*w, "gui_progAdd");
-        QCOMPARE(lastMessage(), messageOf(msg::kTooManyFiles));
+        QCOMPARE(lastMessage(), kTooManyFiles);
         QCOMPARE(rows(*w, "gui_listProg3").size(), 128);
         QCOMPARE(rows(*w, "gui_listProg3").constLast(), QStringLiteral("last.syx"));
         verifyListMatchesEntries(*w);
@@ -182,11 +199,11 @@ private slots:
         scripted().answer(
             FolderItem(fixtures::writeFile(dir_.filePath("bank.syx"), fixtures::bank(3))));
         click(*w, "gui_progAdd");
-        QCOMPARE(lastMessage(), messageOf(msg::kBankAdded));
+        QCOMPARE(lastMessage(), kBankAdded);
         scripted().answer(
             FolderItem(fixtures::writeFile(dir_.filePath("fat.syx"), fixtures::headed(313))));
         click(*w, "gui_progAdd");
-        QCOMPARE(lastMessage(), messageOf(msg::kFatProgramAdded));
+        QCOMPARE(lastMessage(), kFatProgram);
         scripted().answer(FolderItem(programFile("second.syx", 2)));
         click(*w, "gui_progAdd");
         QCOMPARE(rows(*w, "gui_listProg3"), (QStringList{"first.syx", "second.syx"}));
@@ -196,7 +213,7 @@ private slots:
         notDeepMind[4] = 0x10;
         scripted().answer(FolderItem(fixtures::writeFile(dir_.filePath("other.syx"), notDeepMind)));
         click(*w, "gui_progAdd");
-        QCOMPARE(lastMessage(), messageOf(msg::kNotDeepMind));
+        QCOMPARE(lastMessage(), kNotDeepMind);
         QCOMPARE(rows(*w, "gui_listProg3"), (QStringList{"first.syx", "second.syx"}));
         verifyListMatchesEntries(*w);
     }
@@ -208,45 +225,31 @@ private slots:
         QTest::addColumn<QString>("file");  // what is offered
         QTest::addColumn<bool>("full");     // 128 entries listed before, not 3
         QTest::addColumn<QString>("message");
-        const QString tooMany = "Error|Too many files in the destination bank!|3";
-        const QString tooShort =
-            "Error|Sorry, the file is too short and it's not a valid SysEx file|3";
-        const QString notSysEx = "Error|Sorry, not a valid SysEx file|3";
-        const QString bank = "Error|Sorry, you've added a bank and not a program|3";
-        const QString fat =
-            "Error|The program you've added has more SysEx messages than expected.\n"
-            "I suggest you to re-save it using the Program Changer tool.|2";
-        QTest::newRow("129th +") << "+"
-                                 << "program" << true << tooMany;
-        QTest::newRow("129th dropped") << "drop"
-                                       << "program" << true << tooMany;
-        QTest::newRow("cancelled +")
-            << "cancelled +"
-            << "" << false << "Operation aborted|You haven't selected anything.|2";
-        QTest::newRow("too short, +") << "+"
-                                      << "short" << false << tooShort;
-        QTest::newRow("too short, dropped") << "drop"
-                                            << "short" << false << tooShort;
-        QTest::newRow("no dump, +") << "+"
-                                    << "no dump" << false << notSysEx;
-        QTest::newRow("no dump, dropped") << "drop"
-                                          << "no dump" << false << notSysEx;
-        QTest::newRow("another device, dropped")
-            << "drop"
-            << "other device" << false
-            << "Unregular behaviour|The device is from Behringer but it's not a DeepMind "
-               "6/12/12D!\nI'm sorry but I'm not able to load this kind of file|2";
-        QTest::newRow("a bank, +") << "+"
-                                   << "bank" << false << bank;
-        QTest::newRow("a bank, dropped") << "drop"
-                                         << "bank" << false << bank;
-        QTest::newRow("292 bytes, +") << "+"
-                                      << "292" << false << fat;
-        QTest::newRow("292 bytes, dropped") << "drop"
-                                            << "292" << false << fat;
-        QTest::newRow("a folder dropped")
-            << "drop"
-            << "folder" << false << "Error|Sorry, you can't drop folders.|3";
+        const struct {
+            const char* row;
+            const char* way;
+            const char* file;
+            bool full;
+            QString message;
+        } cases[] = {
+            {"129th +", "+", "program", true, kTooManyFiles},
+            {"129th dropped", "drop", "program", true, kTooManyFiles},
+            {"cancelled +", "cancelled +", "", false,
+             "Operation aborted|You haven't selected anything.|2"},
+            {"too short, +", "+", "short", false, kTooShort},
+            {"too short, dropped", "drop", "short", false, kTooShort},
+            {"no dump, +", "+", "no dump", false, kNotSysEx},
+            {"no dump, dropped", "drop", "no dump", false, kNotSysEx},
+            {"another device, dropped", "drop", "other device", false, kNotDeepMind},
+            {"a bank, +", "+", "bank", false, kBankAdded},
+            {"a bank, dropped", "drop", "bank", false, kBankAdded},
+            {"292 bytes, +", "+", "292", false, kFatProgram},
+            {"292 bytes, dropped", "drop", "292", false, kFatProgram},
+            {"a folder dropped", "drop", "folder", false, kNoFolders},
+        };
+        for (const auto& r : cases) {
+            QTest::newRow(r.row) << QString(r.way) << QString(r.file) << r.full << r.message;
+        }
     }
 
     void aRefusedFileKeepsTheList() {
@@ -690,7 +693,7 @@ private slots:
         const QString out = dir_.filePath("out.syx");
         setDestination(*w, out);
         click(*w, "gui_performBankCreation");
-        QCOMPARE(lastMessage(), messageOf(msg::kEmptyProgramList));
+        QCOMPARE(lastMessage(), kNoPrograms);
         QVERIFY(!QFile::exists(out));
     }
 
@@ -808,7 +811,7 @@ private slots:
             click(*w, "gui_performBankCreation");
         }
         QFile::setPermissions(locked, QFile::permissions(locked) | QFileDevice::WriteOwner);
-        QCOMPARE(lastMessage(), messageOf(msg::kCannotWritePeriod));
+        QCOMPARE(lastMessage(), kCannotWrite);
         QVERIFY(!QFile::exists(out));
         QVERIFY(rows(*w, "gui_listProg3").isEmpty());
         QVERIFY(!w->gui_performBankCreation->isEnabled());

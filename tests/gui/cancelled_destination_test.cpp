@@ -52,33 +52,31 @@ private slots:
         QTest::addColumn<QString>("shown");    // what the label shows
         QTest::addColumn<QString>("message");  // shown by the cancel
         QTest::addColumn<QString>("success");
-        QTest::newRow("Program Changer")
-            << Tab::ProgramChanger << "gui_saveProg"
-            << "gui_saveLabel"
-            << "first.syx"
-            << ""
-            << "Success!|Everything OK!\nProgram changed succesfully|1";
-        QTest::newRow("Bank Changer") << Tab::BankChanger << "gui_saveBanco"
-                                      << "gui_saveLabel1"
-                                      << "first.syx"
-                                      << ""
-                                      << "Success!|Everything OK!\nBank changed succesfully|1";
-        QTest::newRow("SysEx-tractor")
-            << Tab::SysExTractor << "gui_saveProgExt"
-            << "gui_saveLabel2"
-            << "first.syx"
-            << ""
-            << "Success!|Everything OK!\nProgram extracted succesfully.|1";
-        QTest::newRow("Bank Splitter") << Tab::BankSplitter << "gui_setFolderSplit"
-                                       << "gui_saveLabel3"
-                                       << "out"
-                                       << "Error|You haven't chose a directory.|2"
-                                       << "Success!|Everything OK!\nBank splitted succesfully|1";
-        QTest::newRow("Bank Creator") << Tab::BankCreator << "gui_saveCreatedBank"
-                                      << "gui_saveLabel4"
-                                      << "first.syx"
-                                      << ""
-                                      << "Success!|Everything OK!\nBank created succesfully|1";
+        const struct {
+            const char* row;
+            Tab tab;
+            const char* button;
+            const char* label;
+            const char* shown;
+            const char* message;
+            const char* success;
+        } cases[] = {
+            {"Program Changer", Tab::ProgramChanger, "gui_saveProg", "gui_saveLabel", "first.syx",
+             "", "Success!|Everything OK!\nProgram changed succesfully|1"},
+            {"Bank Changer", Tab::BankChanger, "gui_saveBanco", "gui_saveLabel1", "first.syx", "",
+             "Success!|Everything OK!\nBank changed succesfully|1"},
+            {"SysEx-tractor", Tab::SysExTractor, "gui_saveProgExt", "gui_saveLabel2", "first.syx",
+             "", "Success!|Everything OK!\nProgram extracted succesfully.|1"},
+            {"Bank Splitter", Tab::BankSplitter, "gui_setFolderSplit", "gui_saveLabel3", "out",
+             "Error|You haven't chose a directory.|2",
+             "Success!|Everything OK!\nBank splitted succesfully|1"},
+            {"Bank Creator", Tab::BankCreator, "gui_saveCreatedBank", "gui_saveLabel4", "first.syx",
+             "", "Success!|Everything OK!\nBank created succesfully|1"},
+        };
+        for (const auto& c : cases) {
+            QTest::newRow(c.row) << c.tab << QString(c.button) << QString(c.label)
+                                 << QString(c.shown) << QString(c.message) << QString(c.success);
+        }
     }
 
     void aCancelledSecondChoiceKeepsTheFirst() {
