@@ -2,10 +2,10 @@
 // first choice, "Go!" stays offered, and it writes there.
 
 #include <QDir>
-#include <QDirIterator>
 #include <QMap>
 
 #include "support/dumps.h"
+#include "support/files_under.h"
 #include "support/gui_test.h"
 #include "support/ready_to_go.h"
 
@@ -15,17 +15,6 @@ using fixtures::withByte;
 namespace {
 
 enum class Tab { ProgramChanger, BankChanger, SysExTractor, BankSplitter, BankCreator };
-
-// Every file under a folder, by its path below it, with its bytes.
-QMap<QString, QByteArray> filesUnder(const QString& folder) {
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(QDir(folder).relativeFilePath(path), fixtures::readFile(path));
-    }
-    return files;
-}
 
 }  // namespace
 
@@ -150,7 +139,7 @@ private slots:
 
         click(*w, go);
         QCOMPARE(lastMessage(), success);
-        QCOMPARE(filesUnder(path("out")), written);
+        QCOMPARE(fixtures::filesUnder(path("out")), written);
     }
 };
 

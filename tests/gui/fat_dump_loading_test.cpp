@@ -5,10 +5,10 @@
 // loses that one and no real byte.
 
 #include <QDir>
-#include <QDirIterator>
 
 #include "app/app.h"
 #include "support/dumps.h"
+#include "support/files_under.h"
 #include "support/gui_test.h"
 #include "support/ready_to_go.h"
 
@@ -45,16 +45,6 @@ const LoaderCase kLoaders[] = {
     {"Bank Splitter", Loader::BankSplitter, "gui_loadBankSplit", "gui_listProg1"},
     {"Bank List", Loader::BankList, "gui_loadBankList", "gui_listProg2"},
 };
-
-QStringList filesUnder(const QString& folder) {
-    QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        files << QDir(folder).relativeFilePath(it.next());
-    }
-    files.sort();
-    return files;
-}
 
 }  // namespace
 
@@ -121,7 +111,7 @@ private slots:
             QVERIFY2(!control(*w, next)->isEnabled(), next);
         }
         QCOMPARE(fixtures::readFile(source), bytes);
-        QCOMPARE(filesUnder(dir_.path()), QStringList{"stray.syx"});
+        QCOMPARE(fixtures::filesUnder(dir_.path()).keys(), QStringList{"stray.syx"});
     }
 
     // One extra message, at the start or at the end: only that one goes.
@@ -176,7 +166,7 @@ private slots:
                 QCOMPARE(fixtures::readFile(destination), dump.mid(291, 291));
                 break;
             case GoTab::BankSplitter:
-                QCOMPARE(filesUnder(path("out")).size(), 128);
+                QCOMPARE(fixtures::filesUnder(path("out")).size(), 128);
                 QCOMPARE(fixtures::readFile(path("out/1_Prog_1.syx")), dump.left(291));
                 QCOMPARE(fixtures::readFile(path("out/128_Prog_128.syx")), dump.right(291));
                 break;

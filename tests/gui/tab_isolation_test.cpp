@@ -4,12 +4,12 @@
 // from its own tab's source to its own tab's destination, and only the bytes it loaded.
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QMap>
 
 #include "app/app.h"
 #include "support/dumps.h"
+#include "support/files_under.h"
 #include "support/gui_test.h"
 #include "support/ready_to_go.h"
 
@@ -32,17 +32,6 @@ struct TabUnderTest {
     QString success;                    // its message after writing
     QMap<QString, QByteArray> written;  // what "Go!" writes: file name to bytes
 };
-
-// Every file under a folder, by its path below it, with its bytes.
-QMap<QString, QByteArray> filesUnder(const QString& folder) {
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(QDir(folder).relativeFilePath(path), fixtures::readFile(path));
-    }
-    return files;
-}
 
 }  // namespace
 
@@ -176,7 +165,7 @@ private slots:
                 QVERIFY(app().bancoInScrittura.isNil());
             }
         }
-        const QMap<QString, QByteArray> before = filesUnder(dir_.path());
+        const QMap<QString, QByteArray> before = fixtures::filesUnder(dir_.path());
         const int messagesBefore = scripted().modals.size();
 
         click(*w, t.go);
@@ -186,7 +175,7 @@ private slots:
         // changes, the Bank Creator's files included.
         QMap<QString, QByteArray> expected = before;
         expected.insert(t.written);
-        QCOMPARE(filesUnder(dir_.path()), expected);
+        QCOMPARE(fixtures::filesUnder(dir_.path()), expected);
         QVERIFY(!control(*w, t.go)->isEnabled());
     }
 
@@ -217,14 +206,14 @@ private slots:
         click(*w, other == "SysEx-tractor" ? "gui_saveProgExt" : "gui_saveBanco");
         QCOMPARE(app().bancoInScrittura, FolderItem(path("other.syx")));
         QCOMPARE(w->gui_saveLabel4->text(), QStringLiteral("created.syx"));
-        const QMap<QString, QByteArray> before = filesUnder(dir_.path());
+        const QMap<QString, QByteArray> before = fixtures::filesUnder(dir_.path());
 
         click(*w, "gui_performBankCreation");
         QCOMPARE(lastMessage(),
                  QStringLiteral("Success!|Everything OK!\nBank created succesfully|1"));
         QMap<QString, QByteArray> expected = before;
         expected.insert("created.syx", withByte(withByte(in, 8, 0), 5, 0));  // bank A, channel 1
-        QCOMPARE(filesUnder(dir_.path()), expected);
+        QCOMPARE(fixtures::filesUnder(dir_.path()), expected);
     }
 
     // Changed since the load: replaced by a file of the same length (every full bank is 37,248
@@ -288,11 +277,11 @@ private slots:
             QVERIFY(now != loaded);
             fixtures::writeFile(t.source, now);
         }
-        const QMap<QString, QByteArray> before = filesUnder(dir_.path());
+        const QMap<QString, QByteArray> before = fixtures::filesUnder(dir_.path());
 
         click(*w, t.go);
         QCOMPARE(lastMessage(), message);
-        QCOMPARE(filesUnder(dir_.path()), before);
+        QCOMPARE(fixtures::filesUnder(dir_.path()), before);
         QVERIFY(!control(*w, t.go)->isEnabled());
     }
 };
