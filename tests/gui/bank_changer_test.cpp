@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "support/dumps.h"
 #include "support/file_size_limit.h"
+#include "support/folder_test.h"
 #include "support/gui_test.h"
 
 using namespace guitest;
@@ -24,15 +25,11 @@ const QString kStart = QStringLiteral("'' '' dest=0 bank=0 go=0 reset=0");
 
 }  // namespace
 
-class BankChangerTest : public QObject {
+class BankChangerTest : public guitest::FolderTest {
     Q_OBJECT
 
-    QTemporaryDir dir_;
-
-    QString pathOf(const QString& name) { return dir_.filePath(name); }
-
     FolderItem fileWith(const QByteArray& bytes, const QString& name) {
-        return FolderItem(fixtures::writeFile(pathOf(name), bytes));
+        return FolderItem(fixtures::writeFile(path(name), bytes));
     }
 
     void load(mainWindow& w, const FolderItem& file) {
@@ -54,10 +51,7 @@ class BankChangerTest : public QObject {
     }
 
 private slots:
-    void init() {
-        QDir(dir_.path()).removeRecursively();
-        QDir().mkpath(dir_.path());
-    }
+    void init() { QVERIFY(renewFolder()); }
 
     void loadShowsTheBankOrRefusesIt_data() {
         QTest::addColumn<QByteArray>("bytes");
@@ -118,10 +112,10 @@ private slots:
     void cancelledOrUnreadableLoadIsReportedAndResets() {
         QFETCH(QString, answer);
         QFETCH(QString, message);
-        QDir(dir_.path()).mkdir(QStringLiteral("folder"));
+        QDir(folder()).mkdir(QStringLiteral("folder"));
         auto w = openMainWindow();
         load(*w, fileWith(fixtures::bank(3), "earlier.syx"));
-        load(*w, answer.isEmpty() ? FolderItem() : FolderItem(pathOf(answer)));
+        load(*w, answer.isEmpty() ? FolderItem() : FolderItem(path(answer)));
         QCOMPARE(lastMessage(), message);
         QCOMPARE(scripted().modals.size(), 1);
         QCOMPARE(tabState(*w), kStart);
@@ -130,7 +124,7 @@ private slots:
     void destinationMakesTheTabReady() {
         auto w = openMainWindow();
         load(*w, fileWith(fixtures::bank(4), "bank.syx"));
-        setDestination(*w, FolderItem(pathOf("out.syx")));
+        setDestination(*w, FolderItem(path("out.syx")));
         QCOMPARE(scripted().dialogs.last().kind, QStringLiteral("save"));
         QCOMPARE(scripted().dialogs.last().title, QStringLiteral("Write to SysEx file"));
         QCOMPARE(scripted().dialogs.last().suggestedName, QString());
@@ -153,10 +147,10 @@ private slots:
 
     void destinationOfTheSameNameIsRefused() {
         QFETCH(QString, destination);
-        QDir(dir_.path()).mkdir(QStringLiteral("elsewhere"));
+        QDir(folder()).mkdir(QStringLiteral("elsewhere"));
         auto w = openMainWindow();
         load(*w, fileWith(fixtures::bank(2), "Bank.syx"));
-        setDestination(*w, FolderItem(pathOf(destination)));
+        setDestination(*w, FolderItem(path(destination)));
         QCOMPARE(lastMessage(), messageOf(msg::kSameFile));
         QCOMPARE(tabState(*w), kStart);
     }
@@ -189,7 +183,7 @@ private slots:
         QFETCH(int, lastBankByte);
         auto w = openMainWindow();
         app().CanaleMIDI = static_cast<qint8>(channel);
-        const FolderItem out(pathOf("out.syx"));
+        const FolderItem out(path("out.syx"));
         fixtures::writeFile(out.path(), QByteArray(40000, 'x'));  // an earlier file is replaced
         makeReady(*w, fileWith(source, "bank.syx"), out, bankRow);
         click(*w, "gui_performBankChange");
@@ -214,23 +208,23 @@ private slots:
         }
         QCOMPARE(last, lastBankByte);
         QCOMPARE(bankBytes, (used.size() - 9) / 291 + 1);
-        QCOMPARE(fixtures::readFile(pathOf("bank.syx")), source);
+        QCOMPARE(fixtures::readFile(path("bank.syx")), source);
     }
 
     void goWithoutItsSourceWritesNothing() {
         auto w = openMainWindow();
         const FolderItem source = fileWith(fixtures::bank(5), "bank.syx");
-        makeReady(*w, source, FolderItem(pathOf("out.syx")), 2);
+        makeReady(*w, source, FolderItem(path("out.syx")), 2);
         QFile::remove(source.path());
         click(*w, "gui_performBankChange");
         QCOMPARE(lastMessage(), messageOf(msg::kCannotWrite));
         QCOMPARE(tabState(*w), kStart);
-        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     void failureLateInTheWriteLeavesNothing() {
         auto w = openMainWindow();
-        const QString folder = pathOf("out");
+        const QString folder = path("out");
         QDir().mkdir(folder);
         const FolderItem out(QDir(folder).filePath("out.syx"));
         makeReady(*w, fileWith(fixtures::bank(128), "bank.syx"), out, 3);

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "support/dumps.h"
+#include "support/folder_test.h"
 #include "support/gui_test.h"
 #include "support/unprivileged.h"
 
@@ -58,16 +59,14 @@ QStringList entryNames() {
 
 }  // namespace
 
-class BankCreatorTest : public QObject {
+class BankCreatorTest : public guitest::FolderTest {
     Q_OBJECT
-
-    QTemporaryDir dir_;
 
     // A program file named `name` whose data carries `seed`, so every file differs.
     QString programFile(const QString& name, int seed = 1) {
         return fixtures::writeFile(
-            dir_.filePath(name), fixtures::program(0, seed % 128, "P" + QByteArray::number(seed), 0,
-                                                   static_cast<std::uint8_t>(seed)));
+            path(name), fixtures::program(0, seed % 128, "P" + QByteArray::number(seed), 0,
+                                          static_cast<std::uint8_t>(seed)));
     }
 
     // `count` program files p000.syx, p001.syx, ...
@@ -85,10 +84,7 @@ class BankCreatorTest : public QObject {
     }
 
 private slots:
-    void init() {
-        QDir(dir_.path()).removeRecursively();
-        QVERIFY(QDir().mkpath(dir_.path()));
-    }
+    void init() { QVERIFY(renewFolder()); }
 
     // Each item of a drop is tested in turn; the first refusal ends the drop.
     void dropsAddFilesUntilTheFirstRefusal_data() {
@@ -132,21 +128,21 @@ private slots:
         QStringList paths;
         for (int i = 0; i < items.size(); ++i) {
             const QString name = QString("%1-%2").arg(i + 1).arg(items[i]);
-            const QString path = dir_.filePath(name + (items[i] == "folder" ? "" : ".syx"));
+            const QString file = path(name + (items[i] == "folder" ? "" : ".syx"));
             if (items[i] == "program") {
                 programFile(name + ".syx", i + 2);
             } else if (items[i] == "tiny") {
-                fixtures::writeFile(path, fixtures::headed(12));
+                fixtures::writeFile(file, fixtures::headed(12));
             } else if (items[i] == "bank") {
-                fixtures::writeFile(path, fixtures::bank(128));
+                fixtures::writeFile(file, fixtures::bank(128));
             } else if (items[i] == "short") {
-                fixtures::writeFile(path, fixtures::headed(5));
+                fixtures::writeFile(file, fixtures::headed(5));
             } else if (items[i] == "fat") {
-                fixtures::writeFile(path, fixtures::headed(292));
+                fixtures::writeFile(file, fixtures::headed(292));
             } else {
-                QVERIFY(QDir().mkpath(path));
+                QVERIFY(QDir().mkpath(file));
             }
-            paths << path;
+            paths << file;
         }
         drop(*w, paths);
         QCOMPARE(rows(*w, "gui_listProg3"), rowsAfter);
@@ -196,12 +192,10 @@ private slots:
         QVERIFY(scripted().modals.isEmpty());
 
         // Refusals keep what is listed.
-        scripted().answer(
-            FolderItem(fixtures::writeFile(dir_.filePath("bank.syx"), fixtures::bank(3))));
+        scripted().answer(FolderItem(fixtures::writeFile(path("bank.syx"), fixtures::bank(3))));
         click(*w, "gui_progAdd");
         QCOMPARE(lastMessage(), kBankAdded);
-        scripted().answer(
-            FolderItem(fixtures::writeFile(dir_.filePath("fat.syx"), fixtures::headed(313))));
+        scripted().answer(FolderItem(fixtures::writeFile(path("fat.syx"), fixtures::headed(313))));
         click(*w, "gui_progAdd");
         QCOMPARE(lastMessage(), kFatProgram);
         scripted().answer(FolderItem(programFile("second.syx", 2)));
@@ -211,7 +205,7 @@ private slots:
 
         QByteArray notDeepMind = fixtures::program();
         notDeepMind[4] = 0x10;
-        scripted().answer(FolderItem(fixtures::writeFile(dir_.filePath("other.syx"), notDeepMind)));
+        scripted().answer(FolderItem(fixtures::writeFile(path("other.syx"), notDeepMind)));
         click(*w, "gui_progAdd");
         QCOMPARE(lastMessage(), kNotDeepMind);
         QCOMPARE(rows(*w, "gui_listProg3"), (QStringList{"first.syx", "second.syx"}));
@@ -268,7 +262,7 @@ private slots:
         const QStringList before = rows(*w, "gui_listProg3");
         QCOMPARE(before.size(), full ? 128 : 3);
 
-        const QString offered = dir_.filePath("offered.syx");
+        const QString offered = path("offered.syx");
         if (file == "program") {
             programFile("offered.syx", 200);
         } else if (file == "short") {
@@ -304,11 +298,11 @@ private slots:
         for (const QString& path : listed) {
             expected += fixtures::readFile(path);
         }
-        setDestination(*w, dir_.filePath("out.syx"));
+        setDestination(*w, path("out.syx"));
         click(*w, "gui_performBankCreation");
         QCOMPARE(lastMessage(),
                  QStringLiteral("Success!|Everything OK!\nBank created succesfully|1"));
-        QCOMPARE(fixtures::readFile(dir_.filePath("out.syx")), expected);
+        QCOMPARE(fixtures::readFile(path("out.syx")), expected);
     }
 
     // The first and the last row never enable a move button; rows between enable both.
@@ -479,8 +473,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QStringList, after);
         auto w = openMainWindow();
-        scripted().answer(
-            FolderItem(fixtures::writeFile(dir_.filePath("bank.syx"), fixtures::bank(128))));
+        scripted().answer(FolderItem(fixtures::writeFile(path("bank.syx"), fixtures::bank(128))));
         click(*w, "gui_loadBankExt");
         drop(*w, programFiles(3));
         clickRow(*w, 1);
@@ -552,7 +545,7 @@ private slots:
         click(*w, "gui_progUp");  // p002 first
         QCOMPARE(rows(*w, "gui_listProg3"),
                  (QStringList{"p002.syx", "p000.syx", "p003.syx", "p001.syx"}));
-        const QString out = dir_.filePath("out.syx");
+        const QString out = path("out.syx");
         setDestination(*w, out);
         click(*w, "gui_performBankCreation");
         QCOMPARE(lastMessage(),
@@ -587,7 +580,7 @@ private slots:
         QVERIFY(!w->gui_saveBank2->isEnabled());
         QVERIFY(!w->gui_performBankCreation->isEnabled());
 
-        setDestination(*w, dir_.filePath("bank.syx"));
+        setDestination(*w, path("bank.syx"));
         const auto& dialog = scripted().dialogs.constLast();
         QCOMPARE(dialog.kind, QStringLiteral("save"));
         QCOMPARE(dialog.title, QStringLiteral("Write to SysEx file"));
@@ -639,8 +632,8 @@ private slots:
             const QByteArray bytes = fixtures::program(5, i, "N" + QByteArray::number(i), 9,
                                                        static_cast<std::uint8_t>(i + 3))
                                          .left(lengths[i]);
-            paths << fixtures::writeFile(
-                dir_.filePath(QString("in%1.syx").arg(i, 3, 10, QChar('0'))), bytes);
+            paths << fixtures::writeFile(path(QString("in%1.syx").arg(i, 3, 10, QChar('0'))),
+                                         bytes);
             expected += bytes;
         }
         for (int p : bankBytes) {
@@ -650,7 +643,7 @@ private slots:
             expected[p] = static_cast<char>(channel - 1);
         }
         drop(*w, paths);
-        const QString out = dir_.filePath("out.syx");
+        const QString out = path("out.syx");
         setDestination(*w, out);
         w->gui_saveBank2->setCurrentIndex(bank);
         click(*w, "gui_performBankCreation");
@@ -689,8 +682,8 @@ private slots:
     // destination" before it looks at the file.
     void goWithNoProgramsWritesNothing() {
         auto w = openMainWindow();
-        drop(*w, {fixtures::writeFile(dir_.filePath("bank.syx"), fixtures::bank(2))});
-        const QString out = dir_.filePath("out.syx");
+        drop(*w, {fixtures::writeFile(path("bank.syx"), fixtures::bank(2))});
+        const QString out = path("out.syx");
         setDestination(*w, out);
         click(*w, "gui_performBankCreation");
         QCOMPARE(lastMessage(), kNoPrograms);
@@ -702,7 +695,7 @@ private slots:
     // the lack of one.
     void theLastEntryRemovedTakesTheDestinationAlong() {
         auto w = openMainWindow();
-        const QString precious = fixtures::writeFile(dir_.filePath("precious.syx"), "keep me");
+        const QString precious = fixtures::writeFile(path("precious.syx"), "keep me");
         drop(*w, programFiles(2));
         setDestination(*w, precious);
         for (int i = 0; i < 2; ++i) {
@@ -726,7 +719,7 @@ private slots:
         QCOMPARE(entryNames(), (QStringList{"x.syx", "y.syx", "z.syx"}));
         QCOMPARE(fixtures::readFile(precious), QByteArray("keep me"));
 
-        const QString out = dir_.filePath("out.syx");
+        const QString out = path("out.syx");
         setDestination(*w, out);
         QVERIFY(w->gui_performBankCreation->isEnabled());
         click(*w, "gui_performBankCreation");
@@ -763,7 +756,7 @@ private slots:
         const QStringList paths = programFiles(3);
         QCOMPARE(fixtures::readFile(paths[1]), fixtures::program(0, 2, "P2", 0, 2));
         drop(*w, paths);
-        const QString out = fixtures::writeFile(dir_.filePath("out.syx"), "keep me");
+        const QString out = fixtures::writeFile(path("out.syx"), "keep me");
         setDestination(*w, out);
         if (change == "bytes") {
             fixtures::writeFile(paths[1], now);
@@ -797,10 +790,10 @@ private slots:
 
     void aDestinationThatCannotBeWrittenIsReported() {
         auto w = openMainWindow();
-        QFile::setPermissions(dir_.path(), QFile::permissions(dir_.path()) | QFileDevice::ExeOther |
-                                               QFileDevice::ReadOther);
+        QFile::setPermissions(folder(), QFile::permissions(folder()) | QFileDevice::ExeOther |
+                                            QFileDevice::ReadOther);
         drop(*w, programFiles(2));
-        const QString locked = dir_.filePath("locked");
+        const QString locked = path("locked");
         QVERIFY(QDir().mkpath(locked));
         QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                                           QFileDevice::ReadOther | QFileDevice::ExeOther);

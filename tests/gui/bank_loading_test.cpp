@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "support/dumps.h"
+#include "support/folder_test.h"
 #include "support/gui_test.h"
 
 using namespace guitest;
@@ -47,13 +48,11 @@ bool enabled(mainWindow& w, const char* name) {
 
 }  // namespace
 
-class BankLoadingTest : public QObject {
+class BankLoadingTest : public guitest::FolderTest {
     Q_OBJECT
 
-    QTemporaryDir dir_;
-
     QString fileWith(const QByteArray& bytes, const QString& name = "bank.syx") {
-        return fixtures::writeFile(dir_.filePath(name), bytes);
+        return fixtures::writeFile(path(name), bytes);
     }
 
     static void load(mainWindow& w, const BankTab& tab, const QString& path) {

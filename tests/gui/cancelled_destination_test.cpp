@@ -6,6 +6,7 @@
 
 #include "support/dumps.h"
 #include "support/files_under.h"
+#include "support/folder_test.h"
 #include "support/gui_test.h"
 #include "support/ready_to_go.h"
 
@@ -20,19 +21,11 @@ enum class Tab { ProgramChanger, BankChanger, SysExTractor, BankSplitter, BankCr
 
 Q_DECLARE_METATYPE(Tab)
 
-class CancelledDestinationTest : public QObject {
+class CancelledDestinationTest : public guitest::FolderTest {
     Q_OBJECT
 
-    QTemporaryDir dir_;
-
-    QString path(const QString& name) { return dir_.filePath(name); }
-
 private slots:
-    void init() {
-        QDir(dir_.path()).removeRecursively();
-        QVERIFY(QDir().mkpath(path("in")));
-        QVERIFY(QDir().mkpath(path("out")));
-    }
+    void init() { QVERIFY(renewFolder({"in", "out"})); }
 
     void aCancelledSecondChoiceKeepsTheFirst_data() {
         QTest::addColumn<Tab>("tab");

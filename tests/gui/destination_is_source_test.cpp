@@ -10,6 +10,7 @@
 
 #include "app/app.h"
 #include "support/dumps.h"
+#include "support/folder_test.h"
 #include "support/gui_test.h"
 
 using namespace guitest;
@@ -42,18 +43,11 @@ QByteArray hashOf(const QString& path) {
 
 }  // namespace
 
-class DestinationIsSourceTest : public QObject {
+class DestinationIsSourceTest : public guitest::FolderTest {
     Q_OBJECT
 
-    QTemporaryDir dir_;
-
-    QString path(const QString& name) { return dir_.filePath(name); }
-
 private slots:
-    void init() {
-        QDir(dir_.path()).removeRecursively();
-        QVERIFY(QDir().mkpath(dir_.path() + "/other"));
-    }
+    void init() { QVERIFY(renewFolder({"other"})); }
 
     void aLinkToTheSourceIsRefused_data() {
         QTest::addColumn<int>("writer");

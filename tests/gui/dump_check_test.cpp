@@ -6,18 +6,17 @@
 #include "app/app.h"
 #include "support/dumps.h"
 #include "support/file_size_limit.h"
+#include "support/folder_test.h"
 #include "support/gui_test.h"
 #include "support/unprivileged.h"
 
 using namespace guitest;
 
-class DumpCheckTest : public QObject {
+class DumpCheckTest : public guitest::FolderTest {
     Q_OBJECT
 
-    QTemporaryDir dir_;
-
     FolderItem fileWith(const QByteArray& bytes, const QString& name = "f.syx") {
-        return FolderItem(fixtures::writeFile(dir_.filePath(name), bytes));
+        return FolderItem(fixtures::writeFile(path(name), bytes));
     }
 
 private slots:
@@ -57,13 +56,13 @@ private slots:
 
     void unreadableFilesAreRefusedClearly() {
         auto w = openMainWindow();
-        QCOMPARE(int(w->controllaProgConFurbata(FolderItem(dir_.path()))), 0);
+        QCOMPARE(int(w->controllaProgConFurbata(FolderItem(folder()))), 0);
         QCOMPARE(lastMessage(), messageOf(msg::kCannotRead));
-        QCOMPARE(int(w->controllaProgConFurbata(FolderItem(dir_.filePath("gone.syx")))), 0);
+        QCOMPARE(int(w->controllaProgConFurbata(FolderItem(path("gone.syx")))), 0);
         QCOMPARE(lastMessage(), messageOf(msg::kCannotRead));
 
-        QFile::setPermissions(dir_.path(), QFile::permissions(dir_.path()) | QFileDevice::ExeOther |
-                                               QFileDevice::ReadOther);
+        QFile::setPermissions(folder(), QFile::permissions(folder()) | QFileDevice::ExeOther |
+                                            QFileDevice::ReadOther);
         const FolderItem secret = fileWith(fixtures::program(), "secret.syx");
         QFile::setPermissions(secret.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         sysex::SysExFileKind kind;
@@ -162,7 +161,7 @@ private slots:
 
     void failedRepairIsReportedAndKeepsTheUserFile() {
         auto w = openMainWindow();
-        const FolderItem gone(dir_.filePath("vanished.syx"));
+        const FolderItem gone(path("vanished.syx"));
         app().bancoInLettura = gone;
         w->gui_saveBanco->setEnabled(true);
         QVERIFY(!w->correggiBank());

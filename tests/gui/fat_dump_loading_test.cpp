@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "support/dumps.h"
 #include "support/files_under.h"
+#include "support/folder_test.h"
 #include "support/gui_test.h"
 #include "support/ready_to_go.h"
 
@@ -50,18 +51,11 @@ const LoaderCase kLoaders[] = {
 
 Q_DECLARE_METATYPE(Loader)
 
-class FatDumpLoadingTest : public QObject {
+class FatDumpLoadingTest : public guitest::FolderTest {
     Q_OBJECT
 
-    QTemporaryDir dir_;
-
-    QString path(const QString& name) { return dir_.filePath(name); }
-
 private slots:
-    void init() {
-        QDir(dir_.path()).removeRecursively();
-        QVERIFY(QDir().mkpath(dir_.path() + "/out"));
-    }
+    void init() { QVERIFY(renewFolder({"out"})); }
 
     void aFileWithNothingToDropIsRefused_data() {
         QTest::addColumn<Loader>("loader");
@@ -111,7 +105,7 @@ private slots:
             QVERIFY2(!control(*w, next)->isEnabled(), next);
         }
         QCOMPARE(fixtures::readFile(source), bytes);
-        QCOMPARE(fixtures::filesUnder(dir_.path()).keys(), QStringList{"stray.syx"});
+        QCOMPARE(fixtures::filesUnder(folder()).keys(), QStringList{"stray.syx"});
     }
 
     // One extra message, at the start or at the end: only that one goes.

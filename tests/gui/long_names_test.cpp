@@ -15,6 +15,7 @@
 
 #include "support/drawn_text.h"
 #include "support/dumps.h"
+#include "support/folder_test.h"
 #include "support/gui_test.h"
 
 using namespace guitest;
@@ -90,12 +91,8 @@ QString withoutBlanks(QString text) {
 
 }  // namespace
 
-class LongNamesTest : public QObject {
+class LongNamesTest : public guitest::FolderTest {
     Q_OBJECT
-
-    QTemporaryDir dir_;
-
-    QString path(const QString& name) { return dir_.filePath(name); }
 
 private slots:
     void init() {

@@ -7,6 +7,7 @@
 
 #include "app/app.h"
 #include "support/dumps.h"
+#include "support/folder_test.h"
 #include "support/gui_test.h"
 
 using namespace guitest;
@@ -26,12 +27,8 @@ bool drawnAsTyped(const QLabel* label) {
 
 }  // namespace
 
-class NamesAsTheyAreTest : public QObject {
+class NamesAsTheyAreTest : public guitest::FolderTest {
     Q_OBJECT
-
-    QTemporaryDir dir_;
-
-    QString path(const QString& name) { return dir_.filePath(name); }
 
     // A bank whose second program carries the markup-like name.
     QString bankFile() {
@@ -47,10 +44,7 @@ class NamesAsTheyAreTest : public QObject {
     }
 
 private slots:
-    void init() {
-        QDir(dir_.path()).removeRecursively();
-        QDir().mkpath(dir_.path());
-    }
+    void init() { QVERIFY(renewFolder()); }
 
     void everyTabShowsNamesAsTheyAre_data() {
         QTest::addColumn<QString>("tab");
@@ -90,7 +84,7 @@ private slots:
             verifyLabel(*w, "gui_loadLabel2", kFileName);
             verifyLabel(*w, "gui_saveLabel2", kDestinationName);
         } else if (tab == "Bank Splitter") {
-            QDir(dir_.path()).mkdir(kFolderName);
+            QDir(folder()).mkdir(kFolderName);
             scripted().answer(FolderItem(bankFile()));
             click(*w, "gui_loadBankSplit");
             QCOMPARE(rows(*w, "gui_listProg1").value(1), listed);

@@ -13,6 +13,7 @@
 
 #include "app/app.h"
 #include "support/dumps.h"
+#include "support/folder_test.h"
 #include "support/gui_test.h"
 #include "support/ready_to_go.h"
 
@@ -66,18 +67,11 @@ QStringList leftAfterReset(mainWindow& w) {
 
 }  // namespace
 
-class OnlyRegularFilesTest : public QObject {
+class OnlyRegularFilesTest : public guitest::FolderTest {
     Q_OBJECT
 
-    QTemporaryDir dir_;
-
-    QString path(const QString& name) { return dir_.filePath(name); }
-
 private slots:
-    void init() {
-        QDir(dir_.path()).removeRecursively();
-        QVERIFY(QDir().mkpath(dir_.path()));
-    }
+    void init() { QVERIFY(renewFolder()); }
 
     void aFileThatIsNotRegularIsRefusedAtTheLoad_data() {
         QTest::addColumn<QString>("action");  // a button, or "drop" on the Bank Creator's list
@@ -116,7 +110,7 @@ private slots:
         dropFiles(*w, "gui_listProg3",
                   {fixtures::writeFile(path("listed.syx"), fixtures::program())});
         QCOMPARE(rows(*w, "gui_listProg3"), QStringList{"listed.syx"});
-        const QStringList before = entries(dir_.path());
+        const QStringList before = entries(folder());
 
         if (action == "drop") {
             dropFiles(*w, "gui_listProg3", {special});
@@ -134,7 +128,7 @@ private slots:
         } else {
             QVERIFY_NONE(leftAfterReset(*w));
         }
-        QCOMPARE(entries(dir_.path()), before);
+        QCOMPARE(entries(folder()), before);
     }
 
     // "Go!" reads its source again: one that has become a FIFO since the load is unreadable.

@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "support/dumps.h"
+#include "support/folder_test.h"
 #include "support/gui_test.h"
 #include "support/unprivileged.h"
 
@@ -29,15 +30,11 @@ const QString kStart = QStringLiteral("'' '' '' dest=0 bank=0 number=0 go=0 rese
 
 }  // namespace
 
-class ProgramChangerTest : public QObject {
+class ProgramChangerTest : public guitest::FolderTest {
     Q_OBJECT
 
-    QTemporaryDir dir_;
-
-    QString pathOf(const QString& name) { return dir_.filePath(name); }
-
     FolderItem fileWith(const QByteArray& bytes, const QString& name) {
-        return FolderItem(fixtures::writeFile(pathOf(name), bytes));
+        return FolderItem(fixtures::writeFile(path(name), bytes));
     }
 
     void load(mainWindow& w, const FolderItem& file) {
@@ -62,10 +59,7 @@ class ProgramChangerTest : public QObject {
     }
 
 private slots:
-    void init() {
-        QDir(dir_.path()).removeRecursively();
-        QDir().mkpath(dir_.path());
-    }
+    void init() { QVERIFY(renewFolder()); }
 
     void loadShowsTheFileOrRefusesIt_data() {
         QTest::addColumn<QByteArray>("bytes");
@@ -126,10 +120,10 @@ private slots:
     void cancelledOrUnreadableLoadIsReportedAndResets() {
         QFETCH(QString, answer);
         QFETCH(QString, message);
-        QDir(dir_.path()).mkdir(QStringLiteral("folder"));
+        QDir(folder()).mkdir(QStringLiteral("folder"));
         auto w = openMainWindow();
         load(*w, fileWith(fixtures::program(1, 1), "earlier.syx"));
-        load(*w, answer.isEmpty() ? FolderItem() : FolderItem(pathOf(answer)));
+        load(*w, answer.isEmpty() ? FolderItem() : FolderItem(path(answer)));
         QCOMPARE(lastMessage(), message);
         QCOMPARE(scripted().modals.size(), 1);
         QCOMPARE(tabState(*w), kStart);
@@ -139,7 +133,7 @@ private slots:
         auto w = openMainWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         load(*w, fileWith(fixtures::program(), "prog.syx"));
-        setDestination(*w, FolderItem(pathOf("out.syx")));
+        setDestination(*w, FolderItem(path("out.syx")));
         QCOMPARE(scripted().dialogs.last().kind, QStringLiteral("save"));
         QCOMPARE(scripted().dialogs.last().title, QStringLiteral("Write to SysEx file"));
         QCOMPARE(scripted().dialogs.last().suggestedName, QString());
@@ -165,10 +159,10 @@ private slots:
 
     void destinationOfTheSameNameIsRefused() {
         QFETCH(QString, destination);
-        QDir(dir_.path()).mkdir(QStringLiteral("elsewhere"));
+        QDir(folder()).mkdir(QStringLiteral("elsewhere"));
         auto w = openMainWindow();
         load(*w, fileWith(fixtures::program(), "Prog.syx"));
-        setDestination(*w, FolderItem(pathOf(destination)));
+        setDestination(*w, FolderItem(path(destination)));
         QCOMPARE(lastMessage(), messageOf(msg::kSameFile));
         QCOMPARE(tabState(*w), kStart);
     }
@@ -206,7 +200,7 @@ private slots:
         QFETCH(QString, message);
         auto w = openMainWindow();
         load(*w, fileWith(fixtures::program(), "prog.syx"));
-        setDestination(*w, FolderItem(pathOf("out.syx")));
+        setDestination(*w, FolderItem(path("out.syx")));
         typeInto(*w, "gui_saveNumber", text);
         pressKey(*w, "gui_saveNumber", static_cast<Qt::Key>(key));
         QCOMPARE(w->gui_performProgChange->isEnabled(), goEnabled);
@@ -254,7 +248,7 @@ private slots:
         QFETCH(QString, clipboardAfter);
         auto w = openMainWindow();
         load(*w, fileWith(fixtures::program(), "prog.syx"));
-        setDestination(*w, FolderItem(pathOf("out.syx")));
+        setDestination(*w, FolderItem(path("out.syx")));
         QGuiApplication::clipboard()->setText(QStringLiteral("42"));
         typeInto(*w, "gui_saveNumber", typed);
         w->gui_saveNumber->selectAll();
@@ -296,7 +290,7 @@ private slots:
         QFETCH(int, programByte);
         auto w = openMainWindow();
         app().CanaleMIDI = static_cast<qint8>(channel);
-        const FolderItem out(pathOf("out.syx"));
+        const FolderItem out(path("out.syx"));
         fixtures::writeFile(out.path(), QByteArray(1000, 'x'));  // an earlier file is replaced
         makeReady(*w, fileWith(source, "prog.syx"), out, bankRow, number);
         click(*w, "gui_performProgChange");
@@ -308,7 +302,7 @@ private slots:
         QCOMPARE(fixtures::readFile(out.path()), expected);
         QCOMPARE(lastMessage(), messageOf(msg::kProgramChanged));
         QCOMPARE(tabState(*w), kStart);
-        QCOMPARE(fixtures::readFile(pathOf("prog.syx")), source);
+        QCOMPARE(fixtures::readFile(path("prog.syx")), source);
     }
 
     void goRefusesANumberEditedOutOfRange_data() {
@@ -323,7 +317,7 @@ private slots:
     void goRefusesANumberEditedOutOfRange() {
         QFETCH(QString, edited);
         auto w = openMainWindow();
-        const FolderItem out(pathOf("out.syx"));
+        const FolderItem out(path("out.syx"));
         makeReady(*w, fileWith(fixtures::program(), "prog.syx"), out, 1, "5");
         w->gui_saveNumber->setText(edited);
         click(*w, "gui_performProgChange");
@@ -337,21 +331,21 @@ private slots:
     void goWithoutItsSourceWritesNothing() {
         auto w = openMainWindow();
         const FolderItem source = fileWith(fixtures::program(), "prog.syx");
-        const FolderItem out(pathOf("out.syx"));
+        const FolderItem out(path("out.syx"));
         makeReady(*w, source, out, 1, "5");
         QFile::remove(source.path());
         click(*w, "gui_performProgChange");
         QCOMPARE(lastMessage(), messageOf(msg::kCannotWrite));
         QCOMPARE(tabState(*w), kStart);
-        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     void readOnlyDestinationFolderIsReportedAndLeftClean() {
-        QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                               QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                                               QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                               QFileDevice::ExeOther);
-        const QString locked = pathOf("locked");
+        QFile::setPermissions(folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::ExeOther);
+        const QString locked = path("locked");
         QDir().mkdir(locked);
         QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                                           QFileDevice::ReadGroup | QFileDevice::ExeGroup |

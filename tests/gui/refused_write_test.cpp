@@ -8,6 +8,7 @@
 
 #include "support/dumps.h"
 #include "support/file_size_limit.h"
+#include "support/folder_test.h"
 #include "support/gui_test.h"
 #include "support/write_paths.h"
 
@@ -27,18 +28,11 @@ QStringList entries(const QString& folder) {
 
 }  // namespace
 
-class RefusedWriteTest : public QObject {
+class RefusedWriteTest : public guitest::FolderTest {
     Q_OBJECT
 
-    QTemporaryDir dir_;
-
-    QString path(const QString& name) { return dir_.filePath(name); }
-
 private slots:
-    void init() {
-        QDir(dir_.path()).removeRecursively();
-        QVERIFY(QDir().mkpath(path("out")));
-    }
+    void init() { QVERIFY(renewFolder({"out"})); }
 
     // Each row's folder holds one file of the user's: the destination the write would replace,
     // or for the Bank Splitter a file beside the new ones it would add.
@@ -70,8 +64,8 @@ private slots:
         const QString out = path("out");
         const QString old = fixtures::writeFile(QDir(out).filePath(existing), kOldBytes);
         auto w = openMainWindow();
-        const char* write = readyToWrite(*w, writePath, dir_.path(),
-                                         writePath == WritePath::BankSplitter ? out : old);
+        const char* write =
+            readyToWrite(*w, writePath, folder(), writePath == WritePath::BankSplitter ? out : old);
         QVERIFY(control(*w, write)->isEnabled());
         {
             fixtures::FileSizeLimit full(kRoomOnDisk);

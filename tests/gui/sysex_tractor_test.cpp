@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "support/dumps.h"
+#include "support/folder_test.h"
 #include "support/gui_test.h"
 
 using namespace guitest;
@@ -19,12 +20,8 @@ bool enabled(mainWindow& w, const char* name) {
 
 }  // namespace
 
-class SysExTractorTest : public QObject {
+class SysExTractorTest : public guitest::FolderTest {
     Q_OBJECT
-
-    QTemporaryDir dir_;
-
-    QString path(const QString& name) { return dir_.filePath(name); }
 
     // Loads the bank on the tab and double-clicks a row.
     void loadAndChoose(mainWindow& w, const QString& bankPath, int row) {
@@ -73,7 +70,7 @@ private slots:
         QCOMPARE(fixtures::readFile(out), expected);
         QVERIFY(rows(*w, "gui_listProg").isEmpty());
         QVERIFY(!enabled(*w, "gui_performProgExtract"));
-        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files).size(), 2);  // no stray temporary
+        QCOMPARE(QDir(folder()).entryList(QDir::Files).size(), 2);  // no stray temporary
         QFile::remove(out);
     }
 
@@ -98,7 +95,7 @@ private slots:
     void destinationWithTheBankNameIsRefused() {
         QFETCH(QString, destination);
         auto w = openMainWindow();
-        QDir(dir_.path()).mkpath("sub");
+        QDir(folder()).mkpath("sub");
         loadAndChoose(*w, fixtures::writeFile(path("My Bank.syx"), fixtures::bank(3)), 1);
         chooseDestination(*w, path(destination));
         QCOMPARE(lastMessage(), messageOf(msg::kSameFile));

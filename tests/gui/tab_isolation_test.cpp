@@ -10,6 +10,7 @@
 #include "app/app.h"
 #include "support/dumps.h"
 #include "support/files_under.h"
+#include "support/folder_test.h"
 #include "support/gui_test.h"
 #include "support/ready_to_go.h"
 
@@ -35,12 +36,8 @@ struct TabUnderTest {
 
 }  // namespace
 
-class TabIsolationTest : public QObject {
+class TabIsolationTest : public guitest::FolderTest {
     Q_OBJECT
-
-    QTemporaryDir dir_;
-
-    QString path(const QString& name) { return dir_.filePath(name); }
 
     // Loads a source on the tab (fattened when asked) and chooses its destination: "Go!" is
     // ready, and `written` holds the bytes it must write.
@@ -84,7 +81,7 @@ class TabIsolationTest : public QObject {
                 break;
             }
             case Tab::BankSplitter: {
-                QDir(dir_.path()).mkdir(QStringLiteral("split"));
+                QDir(folder()).mkdir(QStringLiteral("split"));
                 const int count = fat ? 128 : 3;
                 const QByteArray in = fixtures::bank(count);
                 t = {nullptr,
@@ -107,10 +104,7 @@ class TabIsolationTest : public QObject {
     }
 
 private slots:
-    void init() {
-        QDir(dir_.path()).removeRecursively();
-        QDir().mkpath(dir_.path());
-    }
+    void init() { QVERIFY(renewFolder()); }
 
     // What the Bank Creator does between a tab's last step and its "Go!".
     void goActsOnItsOwnTabsChoices_data() {
@@ -165,7 +159,7 @@ private slots:
                 QVERIFY(app().bancoInScrittura.isNil());
             }
         }
-        const QMap<QString, QByteArray> before = fixtures::filesUnder(dir_.path());
+        const QMap<QString, QByteArray> before = fixtures::filesUnder(folder());
         const int messagesBefore = scripted().modals.size();
 
         click(*w, t.go);
@@ -175,7 +169,7 @@ private slots:
         // changes, the Bank Creator's files included.
         QMap<QString, QByteArray> expected = before;
         expected.insert(t.written);
-        QCOMPARE(fixtures::filesUnder(dir_.path()), expected);
+        QCOMPARE(fixtures::filesUnder(folder()), expected);
         QVERIFY(!control(*w, t.go)->isEnabled());
     }
 
@@ -206,14 +200,14 @@ private slots:
         click(*w, other == "SysEx-tractor" ? "gui_saveProgExt" : "gui_saveBanco");
         QCOMPARE(app().bancoInScrittura, FolderItem(path("other.syx")));
         QCOMPARE(w->gui_saveLabel4->text(), QStringLiteral("created.syx"));
-        const QMap<QString, QByteArray> before = fixtures::filesUnder(dir_.path());
+        const QMap<QString, QByteArray> before = fixtures::filesUnder(folder());
 
         click(*w, "gui_performBankCreation");
         QCOMPARE(lastMessage(),
                  QStringLiteral("Success!|Everything OK!\nBank created succesfully|1"));
         QMap<QString, QByteArray> expected = before;
         expected.insert("created.syx", withByte(withByte(in, 8, 0), 5, 0));  // bank A, channel 1
-        QCOMPARE(fixtures::filesUnder(dir_.path()), expected);
+        QCOMPARE(fixtures::filesUnder(folder()), expected);
     }
 
     // Changed since the load: replaced by a file of the same length (every full bank is 37,248
@@ -277,11 +271,11 @@ private slots:
             QVERIFY(now != loaded);
             fixtures::writeFile(t.source, now);
         }
-        const QMap<QString, QByteArray> before = fixtures::filesUnder(dir_.path());
+        const QMap<QString, QByteArray> before = fixtures::filesUnder(folder());
 
         click(*w, t.go);
         QCOMPARE(lastMessage(), message);
-        QCOMPARE(fixtures::filesUnder(dir_.path()), before);
+        QCOMPARE(fixtures::filesUnder(folder()), before);
         QVERIFY(!control(*w, t.go)->isEnabled());
     }
 };

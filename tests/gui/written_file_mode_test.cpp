@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include "support/folder_test.h"
 #include "support/gui_test.h"
 #include "support/write_paths.h"
 
@@ -36,18 +37,11 @@ mode_t modeOf(const QString& path) {
 
 }  // namespace
 
-class WrittenFileModeTest : public QObject {
+class WrittenFileModeTest : public guitest::FolderTest {
     Q_OBJECT
 
-    QTemporaryDir dir_;
-
-    QString path(const QString& name) { return dir_.filePath(name); }
-
 private slots:
-    void init() {
-        QDir(dir_.path()).removeRecursively();
-        QVERIFY(QDir().mkpath(path("out")));
-    }
+    void init() { QVERIFY(renewFolder({"out"})); }
 
     void everyWrittenFileGetsTheModeOfTheUmask_data() {
         QTest::addColumn<WritePath>("writePath");
@@ -81,7 +75,7 @@ private slots:
         QFETCH(int, mode);
         const QString out = path("out");
         auto w = openMainWindow();
-        const char* write = readyToWrite(*w, writePath, dir_.path(), QDir(out).filePath(name));
+        const char* write = readyToWrite(*w, writePath, folder(), QDir(out).filePath(name));
         {
             Umask asTheUser(static_cast<mode_t>(umask));
             click(*w, write);
