@@ -87,6 +87,20 @@ std::optional<Bytes> repair(ByteView file, std::size_t largestDump) {
                  file.begin() + static_cast<std::ptrdiff_t>(end));
 }
 
+bool holdsWholePrograms(ByteView dump) {
+    for (std::size_t start = 0; start < dump.size(); start += kProgramLength) {
+        const ByteView piece = dump.subspan(start, std::min(kProgramLength, dump.size() - start));
+        const std::size_t headed = std::min(piece.size(), kHeader.size());
+        if (!std::equal(kHeader.begin(), kHeader.begin() + headed, piece.begin())) {
+            return false;
+        }
+        if (piece.size() == kProgramLength && piece.back() != kMessageEnd) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::uint8_t deviceIdByte(int channel) {
     return static_cast<std::uint8_t>(channel - 1);
 }

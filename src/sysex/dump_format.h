@@ -87,6 +87,14 @@ ExtraMessages findExtraMessages(ByteView file);
 // cutting it by its length would shift or lose real bytes.
 std::optional<Bytes> repair(ByteView file, std::size_t largestDump);
 
+// A bank is read only where it is a run of whole programs: every full 291-byte piece of the cut
+// opens with the header and closes with F7, and a shorter last piece, a program cut short,
+// opens with as much of the header as it holds. Programs shifted by a stray message, another
+// kind of message or junk at the end would otherwise be cut across programs and readdressed in
+// the middle of their sound data. A single program file is the one-piece case: at 291 bytes it
+// must end with F7. Data bytes are not looked at: names may hold any byte.
+bool holdsWholePrograms(ByteView dump);
+
 // Byte values written into dumps.
 std::uint8_t deviceIdByte(int channel);            // channel 1..16 -> 0..15
 std::uint8_t bankIndexByte(int bank);              // 0..7

@@ -112,6 +112,16 @@ Bytes joined(std::initializer_list<Bytes> parts) {
     return out;
 }
 
+// A table row's own words as its test's name.
+template <typename Case>
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name;
+    for (const char* p = info.param.name; *p != '\0'; ++p) {
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    }
+    return name;
+}
+
 struct RepairCase {
     const char* name;
     Bytes file;
@@ -182,13 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                    joined({kExtra, kProgram, Bytes(11, 0x01)}), 291, std::nullopt},
         RepairCase{"fat bank cut short, 37269", shortened(joined({kExtra, kBank, kExtra})), 37248,
                    std::nullopt}),
-    [](const ::testing::TestParamInfo<RepairCase>& info) {
-        std::string name;
-        for (const char* p = info.param.name; *p != '\0'; ++p) {
-            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-        }
-        return name;
-    });
+    caseName<RepairCase>);
 
 TEST(Repair, LengthsAtTheEndsOfTheFatRanges) {
     // 292 and 37,249 bytes are fat only with a message there: one leading extra message
@@ -202,6 +206,80 @@ TEST(Repair, LengthsAtTheEndsOfTheFatRanges) {
     EXPECT_FALSE(repair(Bytes(37270, 0x01), 37248).has_value());
     EXPECT_FALSE(repair(Bytes(313, 0x01), 291).has_value());
 }
+
+Bytes first(const Bytes& b, std::size_t count) {
+    return Bytes(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+Bytes repeated(const Bytes& part, std::size_t times) {
+    Bytes out;
+    for (std::size_t i = 0; i < times; ++i) {
+        out.insert(out.end(), part.begin(), part.end());
+    }
+    return out;
+}
+
+// One message of the same maker, not a program dump: header, data, F7.
+Bytes otherMessage(std::size_t length) {
+    Bytes m(length, 0x11);
+    const std::uint8_t header[] = {0xF0, 0x00, 0x20, 0x32, 0x20};
+    std::copy(std::begin(header), std::end(header), m.begin());
+    m.back() = 0xF7;
+    return m;
+}
+
+struct WholeProgramsCase {
+    const char* name;
+    Bytes dump;
+    std::size_t expectedLength;  // pins the fixture
+    bool whole;
+};
+
+class WholePrograms : public ::testing::TestWithParam<WholeProgramsCase> {};
+
+TEST_P(WholePrograms, ABankIsARunOfWholePrograms) {
+    const WholeProgramsCase& c = GetParam();
+    ASSERT_EQ(c.dump.size(), c.expectedLength);
+    EXPECT_EQ(holdsWholePrograms(c.dump), c.whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, WholePrograms,
+    ::testing::Values(
+        // Programs that do not start every 291 bytes.
+        WholeProgramsCase{"extra, 10 programs, extra", joined({kExtra, bankBytes(10), kExtra}),
+                          2932, false},
+        WholeProgramsCase{"extra and 127 programs", joined({kExtra, bankBytes(127)}), 36968, false},
+        WholeProgramsCase{"ten programs each between two extras",
+                          repeated(joined({kExtra, kProgram, kExtra}), 10), 3130, false},
+        WholeProgramsCase{"one 2000-byte message of the same maker", otherMessage(2000), 2000,
+                          false},
+        WholeProgramsCase{"ten programs and a stray byte", joined({bankBytes(10), {0x00}}), 2911,
+                          false},
+        WholeProgramsCase{"ten programs and a stray F7", joined({bankBytes(10), {0xF7}}), 2911,
+                          false},
+        WholeProgramsCase{"a full piece not ending in F7", with(bankBytes(3), 581, 0x00), 873,
+                          false},
+        WholeProgramsCase{"extra and a program cut to 280", joined({kExtra, first(kProgram, 280)}),
+                          291, false},
+        WholeProgramsCase{"a short last piece with a wrong header",
+                          joined({bankBytes(2), {0xF0, 0x00, 0x21}}), 585, false},
+        // Whole programs, with at most one cut short at the end.
+        WholeProgramsCase{"one program", kProgram, 291, true},
+        WholeProgramsCase{"a full bank", kBank, 37248, true},
+        WholeProgramsCase{"a program and 23 bytes of the next", first(bankBytes(2), 314), 314,
+                          true},
+        WholeProgramsCase{"two programs", bankBytes(2), 582, true},
+        WholeProgramsCase{"three programs and 285 bytes", first(bankBytes(4), 1158), 1158, true},
+        WholeProgramsCase{"ten programs and a lone F0", joined({bankBytes(10), {0xF0}}), 2911,
+                          true},
+        WholeProgramsCase{"a repaired fat bank",
+                          repair(joined({kExtra, kBank, kExtra}), 37248).value_or(Bytes{}), 37248,
+                          true},
+        WholeProgramsCase{"a name byte of E9", with(bankBytes(2), 291 + 265, 0xE9), 582, true},
+        WholeProgramsCase{"bank and program bytes of any value",
+                          with(with(bankBytes(2), 8, 0xFF), 291 + 9, 0x80), 582, true}),
+    caseName<WholeProgramsCase>);
 
 TEST(ProgramRewrite, ChangesOnlyDeviceBankAndProgramBytes) {
     const Bytes source = headedBytes(kProgramLength);
