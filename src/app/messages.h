@@ -70,6 +70,15 @@ inline constexpr Message kTooManyProgramBytes{
     kTitleUnhandledFormat,
     "Sorry, the program file you're trying to load holds more than one program's bytes.", nullptr,
     kWarning};
+// A file whose pieces are not whole programs: a bank whose programs do not start every 291
+// bytes, another kind of message, a stray byte at the end; a 291-byte program without its F7.
+inline constexpr Message kNotWholePrograms{
+    kTitleUnhandledFormat, "Sorry, the bank you're trying to load does not hold whole programs.",
+    "Only DeepMind programs of 291 bytes each, back to back, can be read from a bank.", kWarning};
+inline constexpr Message kNotWholeProgram{
+    kTitleUnhandledFormat,
+    "Sorry, the program file you're trying to load does not hold a whole program.", nullptr,
+    kWarning};
 
 // Destinations.
 inline constexpr Message kSameFile{kTitleError, "You cannot overwrite the same file.",
@@ -161,6 +170,8 @@ inline constexpr const Message* kAll[] = {
     &kProgramInsteadOfBank,
     &kTooManyMessages,
     &kTooManyProgramBytes,
+    &kNotWholePrograms,
+    &kNotWholeProgram,
     &kSameFile,
     &kCannotWrite,
     &kCannotWritePeriod,

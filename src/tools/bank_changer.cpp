@@ -4,42 +4,19 @@
 #include "app/my_types.h"
 #include "app/platform/file_io.h"
 #include "app/platform/platform.h"
+#include "tools/bank_loader.h"
 #include "ui/main_window.h"
 
 void mainWindow::gui_loadBanco_Action(BevelButton*) {
-    if (!openAndCheck(app().bancoInLettura, sysex::SysExFileKind::Bank, msg::kProgramInsteadOfBank,
-                      msg::kNothingSelected, true)) {
+    const std::optional<QByteArray> bank =
+        readChosenBank(*this, {gui_loadLabel1, msg::kNothingSelected, true, &bankChangerFiles_});
+    if (!bank) {
         return;
     }
-    const FolderItem chosen = app().bancoInLettura;
-    gui_loadLabel1->setText(chosen.Name());
-
-    QByteArray original;
-    const bool fat = sysex::isFatBank(static_cast<std::uint64_t>(chosen.Length()));
-    if (fat && !correggiBank(&original)) {
-        return;
-    }
-
-    // Read whole, so that "Go!" can tell whether the bank is still the one loaded; anything
-    // above the largest fat bank is refused before it is read.
-    const ReadResult loaded =
-        readWholeFile(app().bancoInLettura, static_cast<qint64>(sysex::kLargestFatBank));
-    if (loaded.tooLarge) {
-        showMessage(msg::kTooManyMessages);
-        GUI_reset();
-        return;
-    }
-    if (!loaded.ok()) {
-        showMessage(msg::kCannotRead);
-        GUI_reset();
-        return;
-    }
-    bankChangerFiles_.recordLoad(chosen, fat ? original : loaded.bytes, app().bancoInLettura,
-                                 loaded.bytes);
     // Only the first message's bank byte is shown.
-    if (loaded.bytes.size() > static_cast<qsizetype>(sysex::kBankIndexOffset)) {
-        const auto bank = static_cast<std::uint8_t>(loaded.bytes[sysex::kBankIndexOffset]);
-        gui_loadBank1->setText(QString::fromStdString(sysex::bankLetter(bank)));
+    if (bank->size() > static_cast<qsizetype>(sysex::kBankIndexOffset)) {
+        const auto letter = static_cast<std::uint8_t>(bank->at(sysex::kBankIndexOffset));
+        gui_loadBank1->setText(QString::fromStdString(sysex::bankLetter(letter)));
     }
     gui_saveBanco->setEnabled(true);
 }

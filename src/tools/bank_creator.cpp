@@ -76,6 +76,11 @@ bool acceptableProgram(mainWindow& w, const FolderItem& file, QByteArray& bytes)
         w.showMessage(msg::kCannotRead);  // as the check reports a file it cannot read
         return false;
     }
+    if (!sysex::holdsWholePrograms({reinterpret_cast<const std::uint8_t*>(r.bytes.constData()),
+                                    static_cast<std::size_t>(r.bytes.size())})) {
+        w.showMessage(msg::kNotWholeProgram);
+        return false;
+    }
     bytes = r.bytes;
     return true;
 }

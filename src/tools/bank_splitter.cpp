@@ -21,15 +21,15 @@ bool liesIn(const FolderItem& file, const FolderItem& folder) {
 }  // namespace
 
 void mainWindow::gui_loadBankSplit_Action(BevelButton*) {
-    loadBank(*this, {gui_loadLabel3, gui_listProg1, msg::kNothingSelectedNoPeriod, false,
+    loadBank(*this, {{gui_loadLabel3, msg::kNothingSelectedNoPeriod, false, &bankSplitterFiles_},
+                     gui_listProg1,
                      [this] {
                          // The rows keep their blanks.
                          for (QByteArray& name : app().nomiPatch) {
                              name = fileNameStem(name);
                          }
                          gui_setFolderSplit->setEnabled(true);
-                     },
-                     &bankSplitterFiles_});
+                     }});
 }
 
 // The list only shows the names: a selection never stays.

@@ -72,6 +72,13 @@ void mainWindow::gui_loadProg_Action(BevelButton*) {
         GUI_reset();
         return;
     }
+    // A 291-byte program without its F7 is something else cut to a program's length.
+    if (!sysex::holdsWholePrograms(
+            {bytesOf(loaded.bytes), static_cast<std::size_t>(loaded.bytes.size())})) {
+        showMessage(msg::kNotWholeProgram);
+        GUI_reset();
+        return;
+    }
     programChangerFiles_.recordLoad(chosen, fat ? original : loaded.bytes, app().fileInLettura,
                                     loaded.bytes);
     const auto size = static_cast<std::size_t>(loaded.bytes.size());

@@ -8,8 +8,9 @@
 #include "ui/main_window.h"
 
 void mainWindow::gui_loadBankExt_Action(BevelButton*) {
-    loadBank(*this, {gui_loadLabel2, gui_listProg, msg::kNothingSelected, true, nullptr,
-                     &sysexTractorFiles_});
+    loadBank(*this, {{gui_loadLabel2, msg::kNothingSelected, true, &sysexTractorFiles_},
+                     gui_listProg,
+                     nullptr});
 }
 
 // The row under the pointer chooses, not the selection. Below the last row nothing is chosen

@@ -22,6 +22,9 @@ const QString kTooShort =
 const QString kFatProgram = QStringLiteral(
     "Error|The program you've added has more SysEx messages than expected.\n"
     "I suggest you to re-save it using the Program Changer tool.|2");
+const QString kNotWholeProgram = QStringLiteral(
+    "Unhandled format|Sorry, the program file you're trying to load does not hold a whole "
+    "program.|2");
 const QString kNoFolders = QStringLiteral("Error|Sorry, you can't drop folders.|3");
 const QString kTooManyFiles = QStringLiteral("Error|Too many files in the destination bank!|3");
 const QString kNotDeepMind = QStringLiteral(
@@ -239,6 +242,8 @@ private slots:
             {"a bank, dropped", "drop", "bank", false, kBankAdded},
             {"292 bytes, +", "+", "292", false, kFatProgram},
             {"292 bytes, dropped", "drop", "292", false, kFatProgram},
+            {"291 bytes without an F7, +", "+", "no F7", false, kNotWholeProgram},
+            {"291 bytes without an F7, dropped", "drop", "no F7", false, kNotWholeProgram},
             {"a folder dropped", "drop", "folder", false, kNoFolders},
         };
         for (const auto& r : cases) {
@@ -275,6 +280,10 @@ private slots:
             fixtures::writeFile(offered, fixtures::bank(128));
         } else if (file == "292") {
             fixtures::writeFile(offered, fixtures::headed(292));
+        } else if (file == "no F7") {
+            // An extra message and the first 280 bytes of a program: a program's length, but
+            // the program is cut short.
+            fixtures::writeFile(offered, fixtures::extraMessage() + fixtures::program().left(280));
         } else if (file == "folder") {
             QVERIFY(QDir().mkpath(offered));
         }

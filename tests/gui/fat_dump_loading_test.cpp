@@ -14,6 +14,7 @@
 #include "support/ready_to_go.h"
 
 using namespace guitest;
+using fixtures::extraMessage;
 using fixtures::withByte;
 
 namespace {
@@ -24,11 +25,6 @@ const QString kProgramRefused = QStringLiteral(
 const QString kBankRefused = QStringLiteral(
     "Unhandled format|Sorry, the bank you're trying to load has far more SysEx messages than "
     "expected.|2");
-
-// An extra message as the editor sends it, on its own.
-QByteArray extraMessage() {
-    return QByteArray::fromHex("f00020322011023c4000f7");
-}
 
 enum class Loader { ProgramChanger, BankChanger, SysExTractor, BankSplitter, BankList };
 

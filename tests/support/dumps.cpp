@@ -39,21 +39,20 @@ QByteArray bank(int count) {
     return b;
 }
 
+QByteArray extraMessage() {
+    return QByteArray::fromHex("f00020322011023c4000f7");
+}
+
 QByteArray fatten(const QByteArray& dump) {
-    QByteArray extra(static_cast<int>(sysex::kExtraMessageLength), '\x55');
-    for (std::size_t i = 0; i < sysex::kHeader.size(); ++i) {
-        extra[static_cast<int>(i)] = static_cast<char>(sysex::kHeader[i]);
-    }
-    extra[extra.size() - 1] = static_cast<char>(0xF7);
-    return extra + dump + extra;
+    return extraMessage() + dump + extraMessage();
 }
 
 QByteArray headed(int length) {
-    QByteArray b = program().left(std::min(length, static_cast<int>(sysex::kProgramLength)));
-    while (b.size() < length) {
-        b += static_cast<char>(b.size() & 0x7F);
+    QByteArray b;
+    for (int i = 0; b.size() < length; ++i) {
+        b += program(0, i, "Init Program", 0, static_cast<std::uint8_t>(1 + i));
     }
-    return b;
+    return b.left(length);
 }
 
 QByteArray withByte(QByteArray bytes, int position, int value) {

@@ -16,13 +16,17 @@ QByteArray program(int bank = 0, int programIndex = 0, const QByteArray& name = 
 // `count` programs back to back, numbered 0.. and named "Prog N".
 QByteArray bank(int count = 128);
 
+// An 11-byte extra message as the editor makes the synthesizer send it, on its own.
+QByteArray extraMessage();
+
 // The dump with an 11-byte extra message before and after it.
 QByteArray fatten(const QByteArray& dump);
 
 // A name field of 17 bytes from the given bytes, padded with zeros.
 QByteArray nameField(const QByteArray& name);
 
-// A run of bytes with a valid header and the given length (at least 5).
+// The given number of bytes of programs back to back: a valid header from 5 bytes on, whole
+// programs, and the last one cut short where the length falls inside it.
 QByteArray headed(int length);
 
 // The bytes with one of them changed.

@@ -6,13 +6,13 @@
 void mainWindow::gui_loadBankList_Action(BevelButton*) {
     // The exports write the listed names and read no file again; what was loaded is kept so
     // that no export replaces it.
-    loadBank(*this, {gui_loadLabel4, gui_listProg2, msg::kNothingSelectedNoPeriod, false,
+    loadBank(*this, {{gui_loadLabel4, msg::kNothingSelectedNoPeriod, false, &bankListFiles_},
+                     gui_listProg2,
                      [this] {
                          gui_createCSV->setEnabled(true);
                          gui_createHTML->setEnabled(true);
                          gui_createXLS->setEnabled(true);
-                     },
-                     &bankListFiles_});
+                     }});
 }
 
 // The list is for looking only: a selection never stays.
