@@ -64,13 +64,18 @@ void copyFloor(benchmark::State& state, const Bytes& source) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * source.size()));
 }
 
-// What loading a fat bank costs: the check, the repair, the cut and every program name.
+// What loading a fat bank costs: the check, the repair, the whole-programs rule, the cut and
+// every program name.
 void fatBankLoad(benchmark::State& state) {
     const Bytes file = fatBank();
     for (auto _ : state) {
         const Classification c = classify(file, file.size());
         benchmark::DoNotOptimize(c);
         const Bytes bank = isFatBank(file.size()) ? repair(file, kFullBankLength).value() : file;
+        if (!holdsWholePrograms(bank)) {
+            state.SkipWithError("the bench bank is not whole programs");
+            break;
+        }
         const std::vector<Piece> pieces = cut(bank.size());
         std::vector<std::string> names;
         names.reserve(pieces.size());
@@ -207,7 +212,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::RegisterBenchmark("fat_bank_load/classify_repair_cut_names", fatBankLoad);
+    benchmark::RegisterBenchmark("fat_bank_load/classify_repair_rule_cut_names", fatBankLoad);
     benchmark::RegisterBenchmark("fat_bank_load/memcpy", fatBankCopy);
     benchmark::RegisterBenchmark("bank_rewrite/rewriteBank", bankRewrite);
     benchmark::RegisterBenchmark("bank_rewrite/memcpy", bankCopy);

@@ -85,17 +85,80 @@ void checkRepair(ByteView data, std::size_t largestDump) {
     }
 }
 
-// Random bytes seldom look like a fat dump, so every input is also tried between two extra
-// messages: a dump that starts with its header comes back exactly, whatever it holds.
-void checkRepairOfWrapped(ByteView data) {
+bool isHeaded(ByteView data) {
+    return data.size() >= kHeader.size() &&
+           std::equal(kHeader.begin(), kHeader.end(), data.begin());
+}
+
+Bytes extraMessage() {
     Bytes extra(kExtraMessageLength, 0x01);
     std::copy(kHeader.begin(), kHeader.end(), extra.begin());
     extra.back() = kMessageEnd;
+    return extra;
+}
+
+bool hasF7Within(ByteView data, std::size_t count) {
+    const ByteView head = data.first(std::min(count, data.size()));
+    return std::find(head.begin(), head.end(), kMessageEnd) != head.end();
+}
+
+// A leading extra message is 11 bytes that end in their only F7.
+void checkLeading(ByteView data) {
+    if (hasF7Within(data, kExtraMessageLength - 1)) {
+        LAW(!findExtraMessages(data).leading);
+    }
+}
+
+// The file ends with an 11-byte message: F0, then F7 at its end and nowhere before.
+bool endsWithMessage(ByteView data) {
+    if (data.size() < kExtraMessageLength) {
+        return false;
+    }
+    const ByteView tail = data.last(kExtraMessageLength);
+    return tail.front() == kMessageStart && !hasF7Within(tail, kExtraMessageLength - 1) &&
+           tail.back() == kMessageEnd;
+}
+
+bool repairsTo(const Bytes& file, std::size_t largest, ByteView dump) {
+    const std::optional<Bytes> repaired = repair(file, largest);
+    return repaired && std::equal(repaired->begin(), repaired->end(), dump.begin(), dump.end());
+}
+
+// One extra message alone, before or after a dump, is dropped and nothing else is: unless the
+// dump itself ends with a message, or begins with one, which the repair then takes as the other
+// extra message.
+void checkOneExtraMessage(ByteView data) {
+    if (!isHeaded(data)) {
+        return;
+    }
+    const Bytes extra = extraMessage();
+    Bytes before = extra;
+    before.insert(before.end(), data.begin(), data.end());
+    Bytes after(data.begin(), data.end());
+    after.insert(after.end(), extra.begin(), extra.end());
+    checkLeading(before);
+    checkLeading(after);
+    for (const std::size_t largest : {kProgramLength, kFullBankLength}) {
+        if (data.size() > largest) {
+            continue;
+        }
+        if (!(data.size() >= kHeader.size() + kExtraMessageLength && endsWithMessage(data))) {
+            LAW(repairsTo(before, largest, data));
+        }
+        if (!hasF7Within(data, kExtraMessageLength)) {
+            LAW(repairsTo(after, largest, data));
+        }
+    }
+}
+
+// Random bytes seldom look like a fat dump, so every input is also tried between two extra
+// messages: a dump that starts with its header comes back exactly, whatever it holds.
+void checkRepairOfWrapped(ByteView data) {
+    const Bytes extra = extraMessage();
     Bytes wrapped = extra;
     wrapped.insert(wrapped.end(), data.begin(), data.end());
     wrapped.insert(wrapped.end(), extra.begin(), extra.end());
-    const bool headed =
-        data.size() >= kHeader.size() && std::equal(kHeader.begin(), kHeader.end(), data.begin());
+    const bool headed = isHeaded(data);
     for (const std::size_t largest : {kProgramLength, kFullBankLength}) {
         checkRepair(wrapped, largest);
         const std::optional<Bytes> repaired = repair(wrapped, largest);
@@ -119,6 +182,41 @@ std::vector<Piece> checkCut(ByteView data) {
     }
     LAW(next == data.size());
     return pieces;
+}
+
+// The bank a loader would cut: the file itself, or a fat one repaired; nothing when it is
+// refused before the cut.
+std::optional<Bytes> loadedBank(ByteView file) {
+    if (classify(file, file.size()).kind() != SysExFileKind::Bank) {
+        return std::nullopt;
+    }
+    if (isFatBank(file.size())) {
+        return repair(file, kFullBankLength);
+    }
+    if (file.size() > kFullBankLength) {
+        return std::nullopt;
+    }
+    return Bytes(file.begin(), file.end());
+}
+
+// Every bank that is cut is a run of whole programs, and every bank that is refused for it
+// has a piece that is not one: judged here piece by piece, as the cut gives them.
+void checkWholePrograms(ByteView file) {
+    const std::optional<Bytes> bank = loadedBank(file);
+    if (!bank) {
+        return;
+    }
+    bool everyPieceWhole = true;
+    for (const Piece& p : cut(bank->size())) {
+        const ByteView piece = ByteView(*bank).subspan(p.start, p.length());
+        for (std::size_t i = 0; i < kHeader.size() && i < piece.size(); ++i) {
+            everyPieceWhole = everyPieceWhole && piece[i] == kHeader[i];
+        }
+        if (piece.size() == kProgramLength) {
+            everyPieceWhole = everyPieceWhole && piece.back() == kMessageEnd;
+        }
+    }
+    LAW(holdsWholePrograms(*bank) == everyPieceWhole);
 }
 
 // Joined program files of any lengths, back to back: the tiling comes from the input itself.
@@ -191,6 +289,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     checkRepair(data, kProgramLength);
     checkRepair(data, kFullBankLength);
     checkRepairOfWrapped(data);
+    checkLeading(data);
+    checkOneExtraMessage(data);
+    checkWholePrograms(data);
     checkCut(data);
     if (const std::optional<Bytes> bank = repair(data, kFullBankLength)) {
         checkCut(*bank);
