@@ -12,6 +12,7 @@
 #include "support/folder_test.h"
 #include "support/gui_test.h"
 #include "support/ready_to_go.h"
+#include "support/refused_load.h"
 
 using namespace guitest;
 using fixtures::extraMessage;
@@ -26,26 +27,7 @@ const QString kBankRefused = QStringLiteral(
     "Unhandled format|Sorry, the bank you're trying to load has far more SysEx messages than "
     "expected.|2");
 
-enum class Loader { ProgramChanger, BankChanger, SysExTractor, BankSplitter, BankList };
-
-struct LoaderCase {
-    const char* name;
-    Loader loader;
-    const char* load;  // its load button
-    const char* list;  // its list, or nullptr
-};
-
-const LoaderCase kLoaders[] = {
-    {"Program Changer", Loader::ProgramChanger, "gui_loadProg", nullptr},
-    {"Bank Changer", Loader::BankChanger, "gui_loadBanco", nullptr},
-    {"SysEx-tractor", Loader::SysExTractor, "gui_loadBankExt", "gui_listProg"},
-    {"Bank Splitter", Loader::BankSplitter, "gui_loadBankSplit", "gui_listProg1"},
-    {"Bank List", Loader::BankList, "gui_loadBankList", "gui_listProg2"},
-};
-
 }  // namespace
-
-Q_DECLARE_METATYPE(Loader)
 
 class FatDumpLoadingTest : public guitest::FolderTest {
     Q_OBJECT
@@ -84,24 +66,8 @@ private slots:
         QFETCH(Loader, loader);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
-        const LoaderCase& l = kLoaders[static_cast<int>(loader)];
         auto w = openMainWindow();
-        const QString source = fixtures::writeFile(path("stray.syx"), bytes);
-        scripted().answer(FolderItem(source));
-        click(*w, l.load);
-
-        QCOMPARE(lastMessage(), message);
-        QCOMPARE(scripted().modals.size(), 1);
-        // Reset as any refused load: nothing listed, nothing to go on with.
-        if (l.list != nullptr) {
-            QCOMPARE(rows(*w, l.list), QStringList());
-        }
-        for (const char* next : {"gui_saveProg", "gui_saveBanco", "gui_setFolderSplit",
-                                 "gui_createCSV", "gui_createHTML", "gui_createXLS"}) {
-            QVERIFY2(!control(*w, next)->isEnabled(), next);
-        }
-        QCOMPARE(fixtures::readFile(source), bytes);
-        QCOMPARE(fixtures::filesUnder(folder()).keys(), QStringList{"stray.syx"});
+        QVERIFY_NONE(refusedLoadProblems(*w, loader, folder(), path("stray.syx"), bytes, message));
     }
 
     // One extra message, at the start or at the end: only that one goes.

@@ -11,6 +11,7 @@
 #include "support/folder_test.h"
 #include "support/gui_test.h"
 #include "support/ready_to_go.h"
+#include "support/refused_load.h"
 
 using namespace guitest;
 using fixtures::extraMessage;
@@ -23,23 +24,6 @@ const QString kBankRefused = QStringLiteral(
 const QString kProgramRefused = QStringLiteral(
     "Unhandled format|Sorry, the program file you're trying to load does not hold a whole "
     "program.|2");
-
-enum class Loader { ProgramChanger, BankChanger, SysExTractor, BankSplitter, BankList };
-
-struct LoaderCase {
-    const char* name;
-    Loader loader;
-    const char* load;  // its load button
-    const char* list;  // its list, or nullptr
-};
-
-const LoaderCase kLoaders[] = {
-    {"Program Changer", Loader::ProgramChanger, "gui_loadProg", nullptr},
-    {"Bank Changer", Loader::BankChanger, "gui_loadBanco", nullptr},
-    {"SysEx-tractor", Loader::SysExTractor, "gui_loadBankExt", "gui_listProg"},
-    {"Bank Splitter", Loader::BankSplitter, "gui_loadBankSplit", "gui_listProg1"},
-    {"Bank List", Loader::BankList, "gui_loadBankList", "gui_listProg2"},
-};
 
 QByteArray repeated(const QByteArray& part, int times) {
     QByteArray out;
@@ -66,8 +50,6 @@ QByteArray partialBank() {
 }
 
 }  // namespace
-
-Q_DECLARE_METATYPE(Loader)
 
 class WholeProgramsTest : public guitest::FolderTest {
     Q_OBJECT
@@ -113,28 +95,9 @@ private slots:
         QFETCH(int, length);
         QFETCH(QString, message);
         QCOMPARE(bytes.size(), length);
-        const LoaderCase& l = kLoaders[static_cast<int>(loader)];
         auto w = openMainWindow();
-        const QString source = fixtures::writeFile(path("shifted.syx"), bytes);
-        scripted().answer(FolderItem(source));
-        click(*w, l.load);
-
-        QCOMPARE(lastMessage(), message);
-        QCOMPARE(scripted().modals.size(), 1);
-        // Reset as any refused load: nothing shown, nothing to go on with.
-        if (l.list != nullptr) {
-            QCOMPARE(rows(*w, l.list), QStringList());
-        }
-        for (const char* label : {"gui_loadLabel", "gui_loadLabel1", "gui_loadLabel2",
-                                  "gui_loadLabel3", "gui_loadLabel4", "gui_loadBank1"}) {
-            QVERIFY2(control<QLabel>(*w, label)->text().isEmpty(), label);
-        }
-        for (const char* next : {"gui_saveProg", "gui_saveBanco", "gui_setFolderSplit",
-                                 "gui_createCSV", "gui_createHTML", "gui_createXLS"}) {
-            QVERIFY2(!control(*w, next)->isEnabled(), next);
-        }
-        QCOMPARE(fixtures::readFile(source), bytes);
-        QCOMPARE(fixtures::filesUnder(folder()).keys(), QStringList{"shifted.syx"});
+        QVERIFY_NONE(
+            refusedLoadProblems(*w, loader, folder(), path("shifted.syx"), bytes, message));
     }
 
     // The control: whole programs and one cut short at the end go through byte for byte.
