@@ -1,6 +1,7 @@
 // "Bank Creator": the program files to be joined into a bank, collected by drop or "+" and put
 // in order. The list's rows and App.percorsiProg always hold the same files in the same order.
 
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "app/app.h"
@@ -144,7 +145,27 @@ void mainWindow::gui_progAdd_Action(BevelButton*) {
     gui_resetButton->setEnabled(true);
 }
 
+// The list then highlights the clicked row, or none after a click below the rows.
 bool mainWindow::gui_listProg3_CellClick(Listbox*, int row) {
+    chooseListedRow(row);
+    return false;
+}
+
+// The highlighted row is the one the buttons act on, however it came to be highlighted: a
+// click, a key, or a press dragged to another row. With none highlighted they do nothing.
+void mainWindow::gui_listProg3_Change(Listbox* sender) {
+    const QList<QListWidgetItem*> highlighted = sender->selectedItems();
+    if (highlighted.isEmpty()) {
+        bankCreatorFiles_.row = -1;
+        return;
+    }
+    chooseListedRow(sender->row(highlighted.constFirst()));
+}
+
+// What a click on a row gives: the row stored, its number shown, and the move buttons. The
+// first row disables Up and the last disables Down, each leaving the other as it was, so that
+// choosing either never enables a move; a row between them enables both.
+void mainWindow::chooseListedRow(int row) {
     app().rigaPatch = row;
     bankCreatorFiles_.row = row;
     const int lastEntry = static_cast<int>(app().percorsiProg.size()) - 1;
@@ -157,7 +178,6 @@ bool mainWindow::gui_listProg3_CellClick(Listbox*, int row) {
         gui_progDown->setEnabled(true);
     }
     gui_progNumber->setText(QStringLiteral("Nr. ") + QString::number(app().rigaPatch + 1));
-    return false;
 }
 
 namespace {
@@ -182,8 +202,10 @@ void mainWindow::swapListedPrograms(qsizetype upper, qsizetype moved, qsizetype 
     bankCreatorFiles_.programs.swapItemsAt(upper, upper + 1);
 }
 
-// The move and remove buttons act on the row last clicked in this list, not on App.rigaPatch,
-// which a double-click in the SysEx-tractor's list also sets.
+// The move and remove buttons act on the row highlighted in this list, not on App.rigaPatch,
+// which a double-click in the SysEx-tractor's list also sets. When they show the rows anew and
+// highlight the one they act on next, the list stays quiet: a move or a removal keeps the row
+// number and the move buttons as they were.
 void mainWindow::gui_progDown_Action(BevelButton*) {
     const qint64 r = bankCreatorFiles_.row;
     const qint64 last = app().percorsiProg.size() - 1;
@@ -191,6 +213,7 @@ void mainWindow::gui_progDown_Action(BevelButton*) {
         return;  // no entry below to trade places with
     }
     swapListedPrograms(r, r, r + 1);
+    const QSignalBlocker quiet(gui_listProg3);
     showEntries(*gui_listProg3);
     gui_listProg3->setCurrentRow(static_cast<int>(r + 1));
     app().rigaPatch = r + 1;
@@ -207,6 +230,7 @@ void mainWindow::gui_progUp_Action(BevelButton*) {
         return;  // no entry above to trade places with
     }
     swapListedPrograms(r - 1, r, r - 1);
+    const QSignalBlocker quiet(gui_listProg3);
     showEntries(*gui_listProg3);
     gui_listProg3->setCurrentRow(static_cast<int>(r - 1));
     app().rigaPatch = r - 1;
@@ -218,6 +242,7 @@ void mainWindow::gui_progRemove_Action(BevelButton*) {
     if (!namesEntry(r, 0, app().percorsiProg.size() - 1)) {
         return;
     }
+    const QSignalBlocker quiet(gui_listProg3);
     app().percorsiProg.removeAt(r);
     bankCreatorFiles_.programs.removeAt(r);
     showEntries(*gui_listProg3);
@@ -239,5 +264,3 @@ void mainWindow::gui_progRemove_Action(BevelButton*) {
         gui_performBankCreation->setEnabled(false);
     }
 }
-
-void mainWindow::gui_listProg3_Change(Listbox*) {}

@@ -201,6 +201,8 @@ private:
     // The Bank Creator's list: App.percorsiProg and the tab's own record in step.
     void appendListedProgram(const FolderItem& file, const QByteArray& bytes);
     void swapListedPrograms(qsizetype upper, qsizetype moved, qsizetype neighbour);
+    // What a click on a row of the Bank Creator's list gives, for any row highlighted there.
+    void chooseListedRow(int row);
     // The file a Bank List export writes; Nil when the dialog was cancelled or the choice was
     // refused (and the refusal shown).
     FolderItem exportDestination(const QString& filter, const QString& defaultName);

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QHash>
 
 #include <sys/stat.h>
 
@@ -84,6 +85,43 @@ class BankCreatorTest : public guitest::FolderTest {
     // The list and the entries behind it agree, row for row.
     static void verifyListMatchesEntries(mainWindow& w) {
         QCOMPARE(rows(w, "gui_listProg3"), entryNames());
+    }
+
+    // One step of a user's in the list or on its buttons: "click N" (-1: below the rows),
+    // "ctrl-click N", "drag N M" (pressed on row N, moved to row M and released there), a key
+    // pressed in the list ("Down", "Up", "Home", "End", "PageUp", "PageDown"), "+ NAME" (a new
+    // program file added with "+"), or a button: "-", "up", "down".
+    void perform(mainWindow& w, const QString& step) {
+        showTab(w);
+        QListWidget* list = w.gui_listProg3;
+        const auto pointOf = [list](const QString& row) {
+            return list->visualItemRect(list->item(row.toInt())).center();
+        };
+        static const QHash<QString, Qt::Key> keys = {
+            {"Down", Qt::Key_Down}, {"Up", Qt::Key_Up},         {"Home", Qt::Key_Home},
+            {"End", Qt::Key_End},   {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown}};
+        static const QHash<QString, const char*> buttons = {
+            {"-", "gui_progRemove"}, {"up", "gui_progUp"}, {"down", "gui_progDown"}};
+        const QStringList word = step.split(' ');
+        if (word[0] == "click") {
+            clickRow(w, word[1].toInt());
+        } else if (word[0] == "ctrl-click") {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              pointOf(word[1]));
+        } else if (word[0] == "drag") {
+            QTest::mousePress(list->viewport(), Qt::LeftButton, {}, pointOf(word[1]));
+            QTest::mouseMove(list->viewport(), pointOf(word[2]));
+            QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, pointOf(word[2]));
+        } else if (word[0] == "+") {
+            scripted().answer(FolderItem(programFile(word[1], 50)));
+            click(w, "gui_progAdd");
+        } else if (keys.contains(step)) {
+            QTest::keyClick(list, keys[step]);
+        } else if (buttons.contains(step)) {
+            click(w, buttons[step]);
+        } else {
+            QFAIL(qPrintable("no such step: " + step));
+        }
     }
 
 private slots:
@@ -348,15 +386,17 @@ private slots:
         QCOMPARE(w->gui_listProg3->currentRow(), row);  // the list still selects the row
     }
 
+    // The row clicked before is no longer highlighted either: the buttons act on none.
     void clickOffTheRowsStoresNoRow() {
         auto w = openMainWindow();
         drop(*w, programFiles(2));
-        showTab(*w);
+        clickRow(*w, 1);
         const QRect last = w->gui_listProg3->visualItemRect(w->gui_listProg3->item(1));
         QTest::mouseClick(w->gui_listProg3->viewport(), Qt::LeftButton, {},
                           QPoint(last.center().x(), last.bottom() + 20));
         QCOMPARE(app().rigaPatch, qint64(-1));
         QCOMPARE(w->gui_progNumber->text(), QStringLiteral("Nr. 0"));
+        QVERIFY(w->gui_listProg3->selectedItems().isEmpty());
     }
 
     // A move trades the clicked entry with its neighbour in the entries and the rows, and the
@@ -540,6 +580,111 @@ private slots:
         verifyListMatchesEntries(*w);
         QCOMPARE(highlighted(*w), highlightedAfterSecond);
         QVERIFY(scripted().modals.isEmpty());
+    }
+
+    // However a row comes to be highlighted, by a click, a key or a press dragged to another
+    // row, "-" and the arrows act on that row; with none highlighted they do nothing.
+    void theButtonsActOnTheHighlightedRow_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("written");  // what "Go!" then writes, in order
+        QTest::newRow("click, Down key, -") << QStringList{"click 1", "Down", "-"}
+                                            << QStringList{"p000.syx", "p001.syx", "p003.syx"};
+        QTest::newRow("click, Down key, up arrow")
+            << QStringList{"click 1", "Down", "up"}
+            << QStringList{"p000.syx", "p002.syx", "p001.syx", "p003.syx"};
+        QTest::newRow("pressed on one row, released on the next, -")
+            << QStringList{"drag 1 2", "-"} << QStringList{"p000.syx", "p001.syx", "p003.syx"};
+        QTest::newRow("the last row removed, a file added, -")
+            << QStringList{"click 3", "-", "+ new.syx", "-"}
+            << QStringList{"p000.syx", "p001.syx", "p002.syx", "new.syx"};
+        QTest::newRow("click, End key, up arrow")
+            << QStringList{"click 1", "End", "up"}
+            << QStringList{"p000.syx", "p001.syx", "p003.syx", "p002.syx"};
+        QTest::newRow("click, Home key, down arrow")
+            << QStringList{"click 2", "Home", "down"}
+            << QStringList{"p001.syx", "p000.syx", "p002.syx", "p003.syx"};
+        QTest::newRow("click, Page Up key, -") << QStringList{"click 2", "PageUp", "-"}
+                                               << QStringList{"p001.syx", "p002.syx", "p003.syx"};
+        QTest::newRow("click, Up key twice, down arrow")
+            << QStringList{"click 3", "Up", "Up", "down"}
+            << QStringList{"p000.syx", "p002.syx", "p001.syx", "p003.syx"};
+        QTest::newRow("the highlight taken away with ctrl-click, -")
+            << QStringList{"click 1", "ctrl-click 1", "-"}
+            << QStringList{"p000.syx", "p001.syx", "p002.syx", "p003.syx"};
+        QTest::newRow("click, then a click below the rows, -")
+            << QStringList{"click 1", "click -1", "-"}
+            << QStringList{"p000.syx", "p001.syx", "p002.syx", "p003.syx"};
+    }
+
+    void theButtonsActOnTheHighlightedRow() {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, written);
+        auto w = openMainWindow();
+        drop(*w, programFiles(4));
+        for (const QString& step : steps) {
+            perform(*w, step);
+        }
+        QVERIFY(scripted().modals.isEmpty());
+        QCOMPARE(entryNames(), written);
+        verifyListMatchesEntries(*w);
+
+        QByteArray expected;
+        for (const QString& name : written) {
+            expected += fixtures::readFile(path(name));
+        }
+        setDestination(*w, path("out.syx"));
+        click(*w, "gui_performBankCreation");
+        QCOMPARE(lastMessage(),
+                 QStringLiteral("Success!|Everything OK!\nBank created succesfully|1"));
+        QCOMPARE(fixtures::readFile(path("out.syx")), expected);
+    }
+
+    // A row highlighted without a click gets what a click on it gives: the row stored, its
+    // number shown, and the move buttons by the click's rule (the first row disables Up and the
+    // last Down, each leaving the other as it was; rows between enable both).
+    void theHighlightedRowGetsWhatAClickGives_data() {
+        QTest::addColumn<int>("rowCount");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<bool>("down");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("first of four, Down key")
+            << 4 << QStringList{"click 0", "Down"} << 1 << true << true << "Nr. 2";
+        QTest::newRow("second of four, End key")
+            << 4 << QStringList{"click 1", "End"} << 3 << true << false << "Nr. 4";
+        QTest::newRow("third of four, Home key")
+            << 4 << QStringList{"click 2", "Home"} << 0 << false << true << "Nr. 1";
+        QTest::newRow("first of four, Page Down key")
+            << 4 << QStringList{"click 0", "PageDown"} << 3 << false << false << "Nr. 4";
+        QTest::newRow("first of two, Down key")
+            << 2 << QStringList{"click 0", "Down"} << 1 << false << false << "Nr. 2";
+        QTest::newRow("last of two, Up key")
+            << 2 << QStringList{"click 1", "Up"} << 0 << false << false << "Nr. 1";
+        QTest::newRow("pressed on the first of four, released on the third")
+            << 4 << QStringList{"drag 0 2"} << 2 << true << true << "Nr. 3";
+        QTest::newRow("pressed on the second of four, released on the last")
+            << 4 << QStringList{"drag 1 3"} << 3 << true << false << "Nr. 4";
+    }
+
+    void theHighlightedRowGetsWhatAClickGives() {
+        QFETCH(int, rowCount);
+        QFETCH(QStringList, steps);
+        QFETCH(int, row);
+        QFETCH(bool, up);
+        QFETCH(bool, down);
+        QFETCH(QString, number);
+        auto w = openMainWindow();
+        drop(*w, programFiles(rowCount));
+        for (const QString& step : steps) {
+            perform(*w, step);
+        }
+        QListWidget* list = w->gui_listProg3;
+        QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{list->item(row)});
+        QCOMPARE(app().rigaPatch, qint64(row));
+        QCOMPARE(w->gui_progNumber->text(), number);
+        QCOMPARE(w->gui_progUp->isEnabled(), up);
+        QCOMPARE(w->gui_progDown->isEnabled(), down);
     }
 
     // The bank is written in the order the list shows after moves.

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "app/platform/file_io.h"
@@ -9,6 +10,7 @@
 #include "support/file_size_limit.h"
 #include "support/unprivileged.h"
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -155,6 +157,47 @@ TEST(AtomicWrite, ReadOnlyFolderIsReportedAndLeftEmpty) {
         EXPECT_FALSE(r.ok());
         EXPECT_TRUE(entries(locked).isEmpty());
     }
+}
+
+mode_t modeOf(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 07777;
+}
+
+// A written file's mode is what open() with O_CREAT and 0666 gives any new file in its folder:
+// here the folder's default ACL, wider than the umask for the group and others. A file that is
+// replaced keeps its own mode.
+TEST(AtomicWrite, ANewFileGetsTheModeOfTheFoldersDefaultAcl) {
+    QTemporaryDir dir;
+    ASSERT_EQ(QProcess::execute("setfacl", {"-d", "-m", "u::rw,g::rw,o::r", dir.path()}), 0);
+    const QString kept = fixtures::writeFile(dir.filePath("kept.syx"), "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(kept).constData(), 0604), 0);
+    const struct {
+        WriteMode how;
+        const char* name;
+        mode_t mode;
+    } cases[] = {{WriteMode::ReplaceExisting, "replace.syx", 0664},
+                 {WriteMode::CreateOnlyIfAbsent, "create.syx", 0664},
+                 {WriteMode::ReplaceScratch, "scratch.syx", 0664},
+                 {WriteMode::ReplaceExisting, "kept.syx", 0604}};
+    std::vector<WriteResult> results;
+    const mode_t savedMask = ::umask(077);
+    ::close(::open(QFile::encodeName(dir.filePath("made by open")).constData(),
+                   O_CREAT | O_EXCL | O_WRONLY, 0666));
+    for (const auto& c : cases) {
+        results.push_back(writeFileAtomically(FolderItem(dir.filePath(c.name)), "new", c.how));
+    }
+    ::umask(savedMask);
+
+    EXPECT_EQ(modeOf(dir.filePath("made by open")), 0664u);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_TRUE(results[i].ok()) << results[i].error.toStdString();
+        EXPECT_EQ(modeOf(dir.filePath(cases[i].name)), cases[i].mode);
+        EXPECT_EQ(fixtures::readFile(dir.filePath(cases[i].name)), "new");
+    }
+    EXPECT_EQ(entries(dir.path()), (QStringList{"create.syx", "kept.syx", "made by open",
+                                                "replace.syx", "scratch.syx"}));
 }
 
 TEST(AtomicWrite, NilDestinationIsAnError) {

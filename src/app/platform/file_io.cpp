@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
-#include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -88,13 +88,59 @@ ReadResult readUpTo(const FolderItem& file, qint64 count, bool refuseLarger) {
     return r;
 }
 
-// The mode a new file gets from open() with 0666 under the user's umask, as QSaveFile's files
-// get it. The umask can only be read by setting it, so it is set back at once.
-mode_t userFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
+// A temporary file beside the destination, under a name nobody else has, made as any new file
+// there is made: asked for with mode 0666, so that the folder's default ACL, or else the umask,
+// decides its mode. Nothing changes that mode afterwards, so the file it becomes has it too.
+// Unless it was given its final name, it goes when this goes.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const QString& folder) {
+        static constexpr char kLetters[] =
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            QString name = QStringLiteral(".quorvantile-");
+            for (int i = 0; i < 6; ++i) {
+                name += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(62)]);
+            }
+            const QString candidate = QDir(folder).filePath(name);
+            const int fd = ::open(QFile::encodeName(candidate).constData(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd >= 0) {
+                path_ = candidate;
+                if (!file_.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+                    error_ = describe(file_);
+                    ::close(fd);
+                }
+                return;
+            }
+            if (errno != EEXIST) {
+                break;
+            }
+        }
+        error_ = systemError(folder);
+    }
+    ~TemporaryFile() {
+        file_.close();
+        if (!path_.isEmpty() && !named_) {
+            ::unlink(QFile::encodeName(path_).constData());
+        }
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    bool isOpen() const { return file_.isOpen(); }
+    QString error() const { return error_; }
+    QFile& file() { return file_; }
+    const QString& path() const { return path_; }
+    // It is under its final name now, and no longer under its own.
+    void named() { named_ = true; }
+
+private:
+    QFile file_;
+    QString path_;
+    QString error_;
+    bool named_ = false;
+};
 
 // Writes into a temporary file beside the destination, then gives it the destination's name:
 // without replacing a file of that name (renameat2 with RENAME_NOREPLACE, or link and unlink,
@@ -107,39 +153,34 @@ WriteResult writeThroughTemporary(const FolderItem& destination, const ContentPr
         r.error = QStringLiteral("%1 exists already").arg(destination.path());
         return r;
     }
-    const QString folder = QFileInfo(destination.path()).absolutePath();
-    QTemporaryFile tmp(QDir(folder).filePath(QStringLiteral(".quorvantile-XXXXXX")));
-    if (!tmp.open()) {
-        r.error = describe(tmp);
+    TemporaryFile tmp(QFileInfo(destination.path()).absolutePath());
+    if (!tmp.isOpen()) {
+        r.error = tmp.error();
         return r;
     }
-    // A temporary file is made owner-only; the file it becomes is the user's like any other.
-    if (::fchmod(tmp.handle(), userFileMode()) != 0) {
-        r.error = systemError(tmp.fileName());
-        return r;
-    }
-    if (!produce(tmp) || !tmp.flush() || (sync && ::fdatasync(tmp.handle()) != 0)) {
-        r.error = tmp.error() != QFileDevice::NoError
-                      ? describe(tmp)
+    QFile& f = tmp.file();
+    if (!produce(f) || !f.flush() || (sync && ::fdatasync(f.handle()) != 0)) {
+        r.error = f.error() != QFileDevice::NoError
+                      ? describe(f)
                       : QStringLiteral("the content could not be written");
         return r;  // the temporary file removes itself
     }
-    tmp.close();
+    f.close();
     if (replace && !sync) {
         // A scratch copy: the old one goes first. ext4 flushes a file that replaces another by
         // rename, which would make the copy cost as much as a durable write.
         QFile::remove(destination.path());
     }
-    const QByteArray from = QFile::encodeName(tmp.fileName());
+    const QByteArray from = QFile::encodeName(tmp.path());
     const QByteArray to = QFile::encodeName(destination.path());
     const bool named = replace ? std::rename(from.constData(), to.constData()) == 0
-                               : QFile::rename(tmp.fileName(), destination.path());
+                               : QFile::rename(tmp.path(), destination.path());
     if (!named) {
         r.alreadyExists = !replace && QFileInfo::exists(destination.path());
         r.error = QStringLiteral("%1 could not be created").arg(destination.path());
         return r;
     }
-    tmp.setAutoRemove(false);
+    tmp.named();
     return r;
 }
 
