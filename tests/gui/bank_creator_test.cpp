@@ -87,6 +87,20 @@ class BankCreatorTest : public guitest::FolderTest {
         QCOMPARE(rows(w, "gui_listProg3"), entryNames());
     }
 
+    // "Go!" to out.syx writes these program files joined in this order, byte for byte: bank A
+    // and channel 1, as every listed file has them already.
+    void verifyGoWrites(mainWindow& w, const QStringList& programPaths) {
+        QByteArray expected;
+        for (const QString& program : programPaths) {
+            expected += fixtures::readFile(program);
+        }
+        setDestination(w, path("out.syx"));
+        click(w, "gui_performBankCreation");
+        QCOMPARE(lastMessage(),
+                 QStringLiteral("Success!|Everything OK!\nBank created succesfully|1"));
+        QCOMPARE(fixtures::readFile(path("out.syx")), expected);
+    }
+
     // One step of a user's in the list or on its buttons: "click N" (-1: below the rows),
     // "ctrl-click N", "drag N M" (pressed on row N, moved to row M and released there), a key
     // pressed in the list ("Down", "Up", "Home", "End", "PageUp", "PageDown"), "+ NAME" (a new
@@ -340,16 +354,7 @@ private slots:
         QCOMPARE(rows(*w, "gui_listProg3"), before);
         verifyListMatchesEntries(*w);
 
-        // Bank A and channel 1, as every listed file has them already.
-        QByteArray expected;
-        for (const QString& path : listed) {
-            expected += fixtures::readFile(path);
-        }
-        setDestination(*w, path("out.syx"));
-        click(*w, "gui_performBankCreation");
-        QCOMPARE(lastMessage(),
-                 QStringLiteral("Success!|Everything OK!\nBank created succesfully|1"));
-        QCOMPARE(fixtures::readFile(path("out.syx")), expected);
+        verifyGoWrites(*w, listed);
     }
 
     // The first and the last row never enable a move button; rows between enable both.
@@ -627,16 +632,11 @@ private slots:
         QVERIFY(scripted().modals.isEmpty());
         QCOMPARE(entryNames(), written);
         verifyListMatchesEntries(*w);
-
-        QByteArray expected;
+        QStringList paths;
         for (const QString& name : written) {
-            expected += fixtures::readFile(path(name));
+            paths << path(name);
         }
-        setDestination(*w, path("out.syx"));
-        click(*w, "gui_performBankCreation");
-        QCOMPARE(lastMessage(),
-                 QStringLiteral("Success!|Everything OK!\nBank created succesfully|1"));
-        QCOMPARE(fixtures::readFile(path("out.syx")), expected);
+        verifyGoWrites(*w, paths);
     }
 
     // A row highlighted without a click gets what a click on it gives: the row stored, its
