@@ -7,7 +7,9 @@
 # usage: signal_ends_program_test.sh <program>
 set -euo pipefail
 if [ -z "${QV_UNDER_XVFB:-}" ]; then
-    exec env QV_UNDER_XVFB=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+    # -noreset: the server would otherwise reset when its last client goes, each time a
+    # program run ends, and refuse the next run's connection meanwhile.
+    exec env QV_UNDER_XVFB=1 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$@"
 fi
 program=$(realpath "$1")
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -46,7 +48,13 @@ hasRepairedCopy() { [ -f "$(temporaryFolders "$1" | head -n 1)/tempProg.syx" ]; 
 start() {
     TMPDIR=$1 env --default-signal=TERM,INT,HUP "${@:2}" "$program" >"$work/log" 2>&1 &
     pid=$!
-    await xdotool search --onlyvisible --pid "$pid" ||
+    # A program that has ended will show no window: that is told at once.
+    for _ in $(seq 200); do
+        alive || { cat "$work/log" >&2; fail "the program ended before its window appeared"; }
+        xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1 ||
         { cat "$work/log" >&2; fail "no window appeared"; }
     window=$(xdotool search --onlyvisible --pid "$pid" | head -n 1)
 }
