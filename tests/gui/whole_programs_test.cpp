@@ -84,6 +84,11 @@ private slots:
                 << l.loader << repeated(fixtures::fatten(program), 10) << 3130 << kBankRefused;
             *row("one 2000-byte message of the same maker")
                 << l.loader << otherMessage(2000) << 2000 << kBankRefused;
+            // Repaired to a full bank whose last program has no F7.
+            *row("a fat bank whose last program lacks its F7")
+                << l.loader
+                << fixtures::fatten(fixtures::withByte(fixtures::bank(128), 37247, 0x00)) << 37270
+                << kBankRefused;
             *row("ten programs and a stray byte")
                 << l.loader << fixtures::bank(10) + 'x' << 2911 << kBankRefused;
         }
