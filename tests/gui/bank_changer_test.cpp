@@ -6,6 +6,7 @@
 #include "support/file_size_limit.h"
 #include "support/folder_test.h"
 #include "support/gui_test.h"
+#include "support/shown_words.h"
 
 using namespace guitest;
 using fixtures::withByte;
@@ -69,23 +70,20 @@ private slots:
         // Cut short in its last message: without the one extra message left, still more than a
         // bank.
         QTest::newRow("fat 37260")
-            << fixtures::fatten(full).left(37260) << messageOf(msg::kTooManyMessages) << kStart;
+            << fixtures::fatten(full).left(37260) << words::kTooManyMessages << kStart;
         QTest::newRow("a bank and a stray byte, 37249")
-            << full + '\x00' << messageOf(msg::kTooManyMessages) << kStart;
+            << full + '\x00' << words::kTooManyMessages << kStart;
         QTest::newRow("314 bytes")
             << withByte(fixtures::headed(314), 8, 7) << none << loaded.arg("H");
         QTest::newRow("bank byte 8") << withByte(full, 8, 8) << none << loaded.arg("");
         QTest::newRow("37271 bytes")
-            << fixtures::headed(37271) << messageOf(msg::kTooManyMessages) << kStart;
+            << fixtures::headed(37271) << words::kTooManyMessages << kStart;
         QTest::newRow("40000 bytes")
-            << fixtures::headed(40000) << messageOf(msg::kTooManyMessages) << kStart;
-        QTest::newRow("program") << fixtures::program() << messageOf(msg::kProgramInsteadOfBank)
-                                 << kStart;
-        QTest::newRow("11 bytes") << fixtures::headed(11) << messageOf(msg::kTooShort) << kStart;
-        QTest::newRow("wrong header")
-            << withByte(full, 0, 0xF7) << messageOf(msg::kNotSysEx) << kStart;
-        QTest::newRow("other model")
-            << withByte(full, 4, 0x21) << messageOf(msg::kNotDeepMind) << kStart;
+            << fixtures::headed(40000) << words::kTooManyMessages << kStart;
+        QTest::newRow("program") << fixtures::program() << words::kProgramInsteadOfBank << kStart;
+        QTest::newRow("11 bytes") << fixtures::headed(11) << words::kTooShort << kStart;
+        QTest::newRow("wrong header") << withByte(full, 0, 0xF7) << words::kNotSysEx << kStart;
+        QTest::newRow("other model") << withByte(full, 4, 0x21) << words::kNotDeepMind << kStart;
     }
 
     void loadShowsTheBankOrRefusesIt() {
@@ -104,9 +102,9 @@ private slots:
     void cancelledOrUnreadableLoadIsReportedAndResets_data() {
         QTest::addColumn<QString>("answer");  // empty: the dialog is cancelled
         QTest::addColumn<QString>("message");
-        QTest::newRow("cancelled") << QString() << messageOf(msg::kNothingSelected);
-        QTest::newRow("a folder") << QStringLiteral("folder") << messageOf(msg::kCannotRead);
-        QTest::newRow("gone") << QStringLiteral("gone.syx") << messageOf(msg::kCannotRead);
+        QTest::newRow("cancelled") << QString() << words::kNothingSelected;
+        QTest::newRow("a folder") << QStringLiteral("folder") << words::kCannotRead;
+        QTest::newRow("gone") << QStringLiteral("gone.syx") << words::kCannotRead;
     }
 
     void cancelledOrUnreadableLoadIsReportedAndResets() {
@@ -151,7 +149,7 @@ private slots:
         auto w = openMainWindow();
         load(*w, fileWith(fixtures::bank(2), "Bank.syx"));
         setDestination(*w, FolderItem(path(destination)));
-        QCOMPARE(lastMessage(), messageOf(msg::kSameFile));
+        QCOMPARE(lastMessage(), words::kSameFile);
         QCOMPARE(tabState(*w), kStart);
     }
 
@@ -187,7 +185,7 @@ private slots:
         fixtures::writeFile(out.path(), QByteArray(40000, 'x'));  // an earlier file is replaced
         makeReady(*w, fileWith(source, "bank.syx"), out, bankRow);
         click(*w, "gui_performBankChange");
-        QCOMPARE(lastMessage(), messageOf(msg::kBankChanged));
+        QCOMPARE(lastMessage(), words::kBankChanged);
         QCOMPARE(tabState(*w), kStart);
 
         const QByteArray written = fixtures::readFile(out.path());
@@ -217,7 +215,7 @@ private slots:
         makeReady(*w, source, FolderItem(path("out.syx")), 2);
         QFile::remove(source.path());
         click(*w, "gui_performBankChange");
-        QCOMPARE(lastMessage(), messageOf(msg::kCannotWrite));
+        QCOMPARE(lastMessage(), words::kCannotWrite);
         QCOMPARE(tabState(*w), kStart);
         QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
@@ -232,7 +230,7 @@ private slots:
             fixtures::FileSizeLimit limit(30000);
             click(*w, "gui_performBankChange");
         }
-        QCOMPARE(lastMessage(), messageOf(msg::kCannotWrite));
+        QCOMPARE(lastMessage(), words::kCannotWrite);
         QCOMPARE(tabState(*w), kStart);
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList());

@@ -6,6 +6,7 @@
 #include "support/dumps.h"
 #include "support/gui_test.h"
 #include "support/listed_bank.h"
+#include "support/shown_words.h"
 #include "support/unprivileged.h"
 
 using namespace guitest;
@@ -16,22 +17,22 @@ struct Format {
     const char* button;
     const char* filter;
     const char* defaultName;
-    Message success;
-    Message failure;
+    QString success;  // the message shown, as "title|text|kind"
+    QString failure;
     bool opened;
 };
 
 Format formatOf(const QString& name) {
     if (name == "csv") {
-        return {"gui_createCSV",   "text/plain",         "Bank_Content.csv",
-                msg::kExportedCsv, msg::kFileNotCreated, false};
+        return {"gui_createCSV",     "text/plain",           "Bank_Content.csv",
+                words::kExportedCsv, words::kFileNotCreated, false};
     }
     if (name == "html") {
-        return {"gui_createHTML",   "text/html",          "Bank_Content.html",
-                msg::kExportedHtml, msg::kFileNotCreated, true};
+        return {"gui_createHTML",       "text/html", "Bank_Content.html", words::kExportedHtml,
+                words::kFileNotCreated, true};
     }
-    return {"gui_createXLS",       "text/xls", "Bank_Content.xls", msg::kExportedXls,
-            msg::kCannotCreateXls, true};
+    return {"gui_createXLS",         "text/xls", "Bank_Content.xls", words::kExportedXls,
+            words::kCannotCreateXls, true};
 }
 
 void addFormatRows() {
@@ -127,7 +128,7 @@ private slots:
         QCOMPARE(scripted().dialogs[0].filter, QString::fromLatin1(f.filter));
         QCOMPARE(scripted().dialogs[0].suggestedName, QString::fromLatin1(f.defaultName));
         QCOMPARE(scripted().modals.size(), 1);
-        QCOMPARE(lastMessage(), messageOf(f.success));
+        QCOMPARE(lastMessage(), f.success);
         QCOMPARE(atMessage, QStringList({"128", "0"}));
         QVERIFY(tabEmpty(*w));
         QCOMPARE(scripted().launched,
@@ -213,7 +214,7 @@ private slots:
         showListedBank(*w, {"Alpha", "Beta", "Gamma"});
         QCOMPARE(app().nomiPatch[3], QByteArray("Prog 4"));  // left by the first load
         exportTo(*w, format, path);
-        QCOMPARE(lastMessage(), messageOf(formatOf(format).success));
+        QCOMPARE(lastMessage(), formatOf(format).success);
         const QByteArray written = fixtures::readFile(path);
         QCOMPARE(lines(written).size(), lineCount);
         QVERIFY2(!written.contains("Prog"), written.constData());
@@ -295,7 +296,7 @@ private slots:
 
         // The user may try again at once.
         exportTo(*w, format, dir.filePath("again"));
-        QCOMPARE(lastMessage(), messageOf(formatOf(format).success));
+        QCOMPARE(lastMessage(), formatOf(format).success);
         QVERIFY(QFile::exists(dir.filePath("again")));
     }
 
@@ -308,7 +309,7 @@ private slots:
         auto w = openMainWindow();
         showListedBank(*w, programNames(2));
         exportTo(*w, format, path);
-        QCOMPARE(lastMessage(), messageOf(formatOf(format).success));
+        QCOMPARE(lastMessage(), formatOf(format).success);
         const QByteArray written = fixtures::readFile(path);
         QVERIFY(!written.contains("old listing"));
         QVERIFY(written.contains("Prog 2"));
@@ -357,7 +358,7 @@ private slots:
             fixtures::Unprivileged asUser;
             exportTo(*w, format, locked + "/listing");
         }
-        QCOMPARE(lastMessage(), messageOf(formatOf(format).failure));
+        QCOMPARE(lastMessage(), formatOf(format).failure);
         QCOMPARE(scripted().modals.size(), 1);
         QVERIFY(scripted().launched.isEmpty());
         QVERIFY(listingShown(*w, 4));

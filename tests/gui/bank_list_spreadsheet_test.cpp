@@ -6,6 +6,7 @@
 #include "support/dumps.h"
 #include "support/gui_test.h"
 #include "support/listed_bank.h"
+#include "support/shown_words.h"
 
 using namespace guitest;
 
@@ -28,7 +29,7 @@ private slots:
         showListedBank(*w, names);
         scripted().answer(FolderItem(sheet));
         click(*w, "gui_createXLS");
-        QCOMPARE(lastMessage(), messageOf(msg::kExportedXls));
+        QCOMPARE(lastMessage(), words::kExportedXls);
 
         // Its own home and profile, so that it runs as root and beside a user's own LibreOffice.
         QProcess office;

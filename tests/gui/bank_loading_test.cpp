@@ -7,6 +7,7 @@
 #include "support/dumps.h"
 #include "support/folder_test.h"
 #include "support/gui_test.h"
+#include "support/shown_words.h"
 
 using namespace guitest;
 
@@ -155,14 +156,13 @@ private slots:
     void refusedFilesLeaveTheStartState_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
-        QTest::newRow("37271 bytes") << fixtures::headed(37271) << messageOf(msg::kTooManyMessages);
-        QTest::newRow("40000 bytes") << fixtures::headed(40000) << messageOf(msg::kTooManyMessages);
-        QTest::newRow("313 bytes")
-            << fixtures::headed(313) << messageOf(msg::kProgramInsteadOfBank);
-        QTest::newRow("a program") << fixtures::program() << messageOf(msg::kProgramInsteadOfBank);
+        QTest::newRow("37271 bytes") << fixtures::headed(37271) << words::kTooManyMessages;
+        QTest::newRow("40000 bytes") << fixtures::headed(40000) << words::kTooManyMessages;
+        QTest::newRow("313 bytes") << fixtures::headed(313) << words::kProgramInsteadOfBank;
+        QTest::newRow("a program") << fixtures::program() << words::kProgramInsteadOfBank;
         QByteArray notSysEx = fixtures::bank(4);
         notSysEx[0] = 0x00;
-        QTest::newRow("not SysEx") << notSysEx << messageOf(msg::kNotSysEx);
+        QTest::newRow("not SysEx") << notSysEx << words::kNotSysEx;
     }
 
     void refusedFilesLeaveTheStartState() {
@@ -186,10 +186,9 @@ private slots:
         addTabColumn();
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("resetEnabled");
-        QTest::newRow("SysEx-tractor") << "tractor" << messageOf(msg::kNothingSelected) << false;
-        QTest::newRow("Bank Splitter")
-            << "splitter" << messageOf(msg::kNothingSelectedNoPeriod) << true;
-        QTest::newRow("Bank List") << "list" << messageOf(msg::kNothingSelectedNoPeriod) << true;
+        QTest::newRow("SysEx-tractor") << "tractor" << words::kNothingSelected << false;
+        QTest::newRow("Bank Splitter") << "splitter" << words::kNothingSelectedNoPeriod << true;
+        QTest::newRow("Bank List") << "list" << words::kNothingSelectedNoPeriod << true;
     }
 
     void cancelTextsPerTab() {

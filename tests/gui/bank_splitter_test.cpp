@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "support/dumps.h"
 #include "support/gui_test.h"
+#include "support/shown_words.h"
 #include "support/unprivileged.h"
 
 using namespace guitest;
@@ -64,7 +65,7 @@ private slots:
         QVERIFY(enabled(*w, "gui_performBankSplit"));
         click(*w, "gui_performBankSplit");
 
-        QCOMPARE(lastMessage(), messageOf(msg::kBankSplit));
+        QCOMPARE(lastMessage(), words::kBankSplit);
         const QByteArray content = bank.size() > 37248 ? bank.mid(11, bank.size() - 22) : bank;
         QStringList expected;
         for (int i = 0; i < pieces; ++i) {
@@ -106,7 +107,7 @@ private slots:
         QCOMPARE(app().nomiPatch[1], QByteArray("Warm_Pad__2"));
         click(*w, "gui_performBankSplit");
 
-        QCOMPARE(lastMessage(), messageOf(msg::kBankSplit));
+        QCOMPARE(lastMessage(), words::kBankSplit);
         expected.sort();
         QCOMPARE(filesIn(out), expected);
         QCOMPARE(filesIn(path("deep")), QStringList());
@@ -122,7 +123,7 @@ private slots:
         const QString fifth = fixtures::writeFile(QDir(out).filePath("5_Prog_5.syx"), "mine");
         loadAndChooseFolder(*w, fixtures::bank(8), out);
         click(*w, "gui_performBankSplit");
-        QCOMPARE(lastMessage(), messageOf(msg::kCannotWritePeriod));
+        QCOMPARE(lastMessage(), words::kCannotWritePeriod);
         QCOMPARE(filesIn(out), (QStringList{"1_Prog_1.syx", "2_Prog_2.syx", "3_Prog_3.syx",
                                             "4_Prog_4.syx", "5_Prog_5.syx"}));
         QCOMPARE(fixtures::readFile(fifth), QByteArray("mine"));
@@ -135,7 +136,7 @@ private slots:
         other[100] = 0x11;
         loadAndChooseFolder(*w, other, out);
         click(*w, "gui_performBankSplit");
-        QCOMPARE(lastMessage(), messageOf(msg::kCannotWritePeriod));
+        QCOMPARE(lastMessage(), words::kCannotWritePeriod);
         QCOMPARE(filesIn(out).size(), 5);
         QCOMPARE(fixtures::readFile(QDir(out).filePath("1_Prog_1.syx")), first);
     }
@@ -152,7 +153,7 @@ private slots:
             fixtures::Unprivileged asUser;
             click(*w, "gui_performBankSplit");
         }
-        QCOMPARE(lastMessage(), messageOf(msg::kCannotWritePeriod));
+        QCOMPARE(lastMessage(), words::kCannotWritePeriod);
         QCOMPARE(filesIn(out), QStringList());
     }
 

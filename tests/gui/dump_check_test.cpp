@@ -8,6 +8,7 @@
 #include "support/file_size_limit.h"
 #include "support/folder_test.h"
 #include "support/gui_test.h"
+#include "support/shown_words.h"
 #include "support/unprivileged.h"
 
 using namespace guitest;
@@ -25,21 +26,21 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("message");
         const QString none;
-        QTest::newRow("0 bytes") << QByteArray() << 0 << messageOf(msg::kTooShort);
-        QTest::newRow("11 bytes") << fixtures::headed(11) << 0 << messageOf(msg::kTooShort);
+        QTest::newRow("0 bytes") << QByteArray() << 0 << words::kTooShort;
+        QTest::newRow("11 bytes") << fixtures::headed(11) << 0 << words::kTooShort;
         QTest::newRow("12 bytes") << fixtures::headed(12) << 1 << none;
         QTest::newRow("313 bytes") << fixtures::headed(313) << 1 << none;
         QTest::newRow("314 bytes") << fixtures::headed(314) << 2 << none;
         QTest::newRow("40000 bytes") << fixtures::headed(40000) << 2 << none;
         QByteArray wrong3 = fixtures::headed(291);
         wrong3[3] = 0x33;
-        QTest::newRow("byte 3 wrong") << wrong3 << 0 << messageOf(msg::kNotSysEx);
+        QTest::newRow("byte 3 wrong") << wrong3 << 0 << words::kNotSysEx;
         QByteArray wrong1 = fixtures::headed(291);
         wrong1[1] = 0x01;
-        QTest::newRow("byte 1 wrong") << wrong1 << 0 << messageOf(msg::kNotSysEx);
+        QTest::newRow("byte 1 wrong") << wrong1 << 0 << words::kNotSysEx;
         QByteArray otherModel = fixtures::headed(291);
         otherModel[4] = 0x10;
-        QTest::newRow("another Behringer") << otherModel << 0 << messageOf(msg::kNotDeepMind);
+        QTest::newRow("another Behringer") << otherModel << 0 << words::kNotDeepMind;
     }
 
     void judgesByLengthAndHeader() {
@@ -57,9 +58,9 @@ private slots:
     void unreadableFilesAreRefusedClearly() {
         auto w = openMainWindow();
         QCOMPARE(int(w->controllaProgConFurbata(FolderItem(folder()))), 0);
-        QCOMPARE(lastMessage(), messageOf(msg::kCannotRead));
+        QCOMPARE(lastMessage(), words::kCannotRead);
         QCOMPARE(int(w->controllaProgConFurbata(FolderItem(path("gone.syx")))), 0);
-        QCOMPARE(lastMessage(), messageOf(msg::kCannotRead));
+        QCOMPARE(lastMessage(), words::kCannotRead);
 
         QFile::setPermissions(folder(), QFile::permissions(folder()) | QFileDevice::ExeOther |
                                             QFileDevice::ReadOther);
@@ -71,7 +72,7 @@ private slots:
             kind = w->controllaProgConFurbata(secret);
         }
         QCOMPARE(int(kind), 0);
-        QCOMPARE(lastMessage(), messageOf(msg::kCannotRead));
+        QCOMPARE(lastMessage(), words::kCannotRead);
     }
 
     void repairDropsTheExtraMessagesIntoAPrivateCopy() {
@@ -166,7 +167,7 @@ private slots:
         w->gui_saveBanco->setEnabled(true);
         QVERIFY(!w->correggiBank());
         QCOMPARE(app().bancoInLettura, gone);
-        QCOMPARE(lastMessage(), messageOf(msg::kCannotRead));
+        QCOMPARE(lastMessage(), words::kCannotRead);
         QVERIFY(!w->gui_saveBanco->isEnabled());
     }
 };

@@ -16,6 +16,7 @@
 #include "app/app.h"
 #include "support/dumps.h"
 #include "support/gui_test.h"
+#include "support/shown_words.h"
 #include "ui/about_window.h"
 #include "ui/centring.h"
 #include "ui/controls.h"
@@ -184,7 +185,7 @@ private slots:
         typeInto(*w, "gui_saveNumber", "5");
         pressKey(*w, "gui_saveNumber", Qt::Key_Return);
         click(*w, "gui_performProgChange");
-        QCOMPARE(lastMessage(), messageOf(msg::kProgramChanged));
+        QCOMPARE(lastMessage(), words::kProgramChanged);
         const QByteArray out = fixtures::readFile(dir.filePath("out.syx"));
         QCOMPARE(out.size(), 291);
         QCOMPARE(int(out[5]), channel - 1);

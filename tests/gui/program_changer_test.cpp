@@ -8,6 +8,7 @@
 #include "support/dumps.h"
 #include "support/folder_test.h"
 #include "support/gui_test.h"
+#include "support/shown_words.h"
 #include "support/unprivileged.h"
 
 using namespace guitest;
@@ -78,13 +79,13 @@ private slots:
             << fixtures::program(8, 0x80) << none << loaded.arg("", "-127");
         QTest::newRow("program byte 0xFF")
             << fixtures::program(0, 0xFF) << none << loaded.arg("A", "0");
-        QTest::newRow("11 bytes") << fixtures::headed(11) << messageOf(msg::kTooShort) << kStart;
+        QTest::newRow("11 bytes") << fixtures::headed(11) << words::kTooShort << kStart;
         QTest::newRow("wrong header")
-            << withByte(fixtures::program(), 2, 0x21) << messageOf(msg::kNotSysEx) << kStart;
+            << withByte(fixtures::program(), 2, 0x21) << words::kNotSysEx << kStart;
         QTest::newRow("other model")
-            << withByte(fixtures::program(), 4, 0x10) << messageOf(msg::kNotDeepMind) << kStart;
+            << withByte(fixtures::program(), 4, 0x10) << words::kNotDeepMind << kStart;
         QTest::newRow("314 bytes")
-            << fixtures::headed(314) << messageOf(msg::kBankInsteadOfProgram) << kStart;
+            << fixtures::headed(314) << words::kBankInsteadOfProgram << kStart;
     }
 
     void loadShowsTheFileOrRefusesIt() {
@@ -112,9 +113,9 @@ private slots:
     void cancelledOrUnreadableLoadIsReportedAndResets_data() {
         QTest::addColumn<QString>("answer");  // empty: the dialog is cancelled
         QTest::addColumn<QString>("message");
-        QTest::newRow("cancelled") << QString() << messageOf(msg::kNothingSelected);
-        QTest::newRow("a folder") << QStringLiteral("folder") << messageOf(msg::kCannotRead);
-        QTest::newRow("gone") << QStringLiteral("gone.syx") << messageOf(msg::kCannotRead);
+        QTest::newRow("cancelled") << QString() << words::kNothingSelected;
+        QTest::newRow("a folder") << QStringLiteral("folder") << words::kCannotRead;
+        QTest::newRow("gone") << QStringLiteral("gone.syx") << words::kCannotRead;
     }
 
     void cancelledOrUnreadableLoadIsReportedAndResets() {
@@ -163,7 +164,7 @@ private slots:
         auto w = openMainWindow();
         load(*w, fileWith(fixtures::program(), "Prog.syx"));
         setDestination(*w, FolderItem(path(destination)));
-        QCOMPARE(lastMessage(), messageOf(msg::kSameFile));
+        QCOMPARE(lastMessage(), words::kSameFile);
         QCOMPARE(tabState(*w), kStart);
     }
 
@@ -173,8 +174,8 @@ private slots:
         QTest::addColumn<bool>("goEnabled");
         QTest::addColumn<QString>("message");
         const QString none;
-        const QString tooHigh = messageOf(msg::kPatchNumberTooHigh);
-        const QString outOfRange = messageOf(msg::kPatchNumberOutOfRange);
+        const QString tooHigh = words::kPatchNumberTooHigh;
+        const QString outOfRange = words::kPatchNumberOutOfRange;
         QTest::newRow("128 Return") << "128" << int(Qt::Key_Return) << true << none;
         QTest::newRow("1 Enter") << "1" << int(Qt::Key_Enter) << true << none;
         QTest::newRow("12abc counts as 12") << "12abc" << int(Qt::Key_Return) << true << none;
@@ -300,7 +301,7 @@ private slots:
         expected[8] = static_cast<char>(bankRow);
         expected[9] = static_cast<char>(programByte);
         QCOMPARE(fixtures::readFile(out.path()), expected);
-        QCOMPARE(lastMessage(), messageOf(msg::kProgramChanged));
+        QCOMPARE(lastMessage(), words::kProgramChanged);
         QCOMPARE(tabState(*w), kStart);
         QCOMPARE(fixtures::readFile(path("prog.syx")), source);
     }
@@ -321,7 +322,7 @@ private slots:
         makeReady(*w, fileWith(fixtures::program(), "prog.syx"), out, 1, "5");
         w->gui_saveNumber->setText(edited);
         click(*w, "gui_performProgChange");
-        QCOMPARE(lastMessage(), messageOf(msg::kPatchNumberOutOfRange));
+        QCOMPARE(lastMessage(), words::kPatchNumberOutOfRange);
         QVERIFY(!out.Exists());
         // The rest stays: a valid number and Return make the tab ready again.
         QCOMPARE(tabState(*w),
@@ -335,7 +336,7 @@ private slots:
         makeReady(*w, source, out, 1, "5");
         QFile::remove(source.path());
         click(*w, "gui_performProgChange");
-        QCOMPARE(lastMessage(), messageOf(msg::kCannotWrite));
+        QCOMPARE(lastMessage(), words::kCannotWrite);
         QCOMPARE(tabState(*w), kStart);
         QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
@@ -357,7 +358,7 @@ private slots:
             fixtures::Unprivileged asUser;
             click(*w, "gui_performProgChange");
         }
-        QCOMPARE(lastMessage(), messageOf(msg::kCannotWrite));
+        QCOMPARE(lastMessage(), words::kCannotWrite);
         QCOMPARE(tabState(*w), kStart);
         QCOMPARE(QDir(locked).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList());

@@ -5,6 +5,7 @@
 #include "support/dumps.h"
 #include "support/folder_test.h"
 #include "support/gui_test.h"
+#include "support/shown_words.h"
 
 using namespace guitest;
 
@@ -66,7 +67,7 @@ private slots:
         QCOMPARE(w->gui_saveLabel2->text(), QStringLiteral("program.syx"));
         click(*w, "gui_performProgExtract");
 
-        QCOMPARE(lastMessage(), messageOf(msg::kProgramExtracted));
+        QCOMPARE(lastMessage(), words::kProgramExtracted);
         QCOMPARE(fixtures::readFile(out), expected);
         QVERIFY(rows(*w, "gui_listProg").isEmpty());
         QVERIFY(!enabled(*w, "gui_performProgExtract"));
@@ -98,7 +99,7 @@ private slots:
         QDir(folder()).mkpath("sub");
         loadAndChoose(*w, fixtures::writeFile(path("My Bank.syx"), fixtures::bank(3)), 1);
         chooseDestination(*w, path(destination));
-        QCOMPARE(lastMessage(), messageOf(msg::kSameFile));
+        QCOMPARE(lastMessage(), words::kSameFile);
         QVERIFY(rows(*w, "gui_listProg").isEmpty());
         QVERIFY(!enabled(*w, "gui_performProgExtract"));
         QVERIFY(!QFile::exists(path(destination)));
@@ -111,7 +112,7 @@ private slots:
         QTest::newRow("bank shorter") << "truncated" << kSourceChanged;
         QTest::newRow("bank longer") << "grown" << kSourceChanged;
         QTest::newRow("bank removed") << "removed" << kSourceChanged;
-        QTest::newRow("destination folder missing") << "no folder" << messageOf(msg::kCannotWrite);
+        QTest::newRow("destination folder missing") << "no folder" << words::kCannotWrite;
     }
 
     void goRefusesWhatItCannotDoExactly() {

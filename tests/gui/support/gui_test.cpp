@@ -140,8 +140,4 @@ QString lastMessage() {
     return m.title + "|" + m.text + "|" + QString::number(m.kind);
 }
 
-QString messageOf(const Message& m) {
-    return m.titleText() + "|" + m.text() + "|" + QString::number(m.kind);
-}
-
 }  // namespace guitest

@@ -48,7 +48,6 @@ QStringList rows(mainWindow& w, const char* listName);
 
 // The last message shown, as "title|text|kind".
 QString lastMessage();
-QString messageOf(const Message& m);
 
 }  // namespace guitest
 
