@@ -73,8 +73,8 @@ bool fitsBankCreatorEntry(std::uint64_t length);  // at most 291
 // The 11-byte extra messages that stand around the dump in a fat file. A leading one is there
 // when the file opens with an 11-byte message (F0, F7 at byte 10 and none before it) and a dump
 // header follows it; a trailing one when the file ends with an 11-byte message that starts
-// after the dump's header. Dump data bytes are all below 0x80, so an F0 or F7 there is a
-// message boundary.
+// after the dump's header. A message holds F7 only as its last byte, so an F7 marks where a
+// message ends.
 struct ExtraMessages {
     bool leading = false;
     bool trailing = false;
