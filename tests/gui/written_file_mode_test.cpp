@@ -1,7 +1,8 @@
 // A file the program writes is the user's like any other program's: its mode is what the kernel
 // gives any new file in its folder, the folder's default ACL where it has one and else what the
 // user's umask makes of 0666, so others may read it where the user lets them, whichever way the
-// file came to be (replacing by rename, or created only where none was).
+// file came to be (replacing by rename, or created only where none was). A file the user chose to
+// write over keeps its owner, group, mode and ACL.
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,8 +12,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/dumps.h"
 #include "support/folder_test.h"
 #include "support/gui_test.h"
+#include "support/ownership.h"
 #include "support/write_paths.h"
 
 using namespace guitest;
@@ -122,6 +125,49 @@ private slots:
             QCOMPARE(QString::number(modeOf(QDir(out).filePath(file)), 8),
                      QString::number(mode, 8));
         }
+    }
+
+    // The save dialog asked whether to replace the file, and the user said yes.
+    void aReplacedFileKeepsItsOwnerGroupModeAndAcl_data() {
+        QTest::addColumn<WritePath>("writePath");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("expected");  // empty: the tab's own tests pin its bytes
+        // program.syx, 1 2, as number 7 of bank A on channel 1.
+        QTest::addRow("Program Changer")
+            << WritePath::ProgramChanger << "changed.syx"
+            << fixtures::withByte(fixtures::withByte(fixtures::program(1, 2), 8, 0x00), 9, 0x06);
+        QTest::addRow("Bank Changer") << WritePath::BankChanger << "changed.syx" << QByteArray();
+        QTest::addRow("SysEx-tractor") << WritePath::SysExTractor << "out.syx" << QByteArray();
+        QTest::addRow("Bank Creator") << WritePath::BankCreator << "created.syx" << QByteArray();
+        QTest::addRow("CSV") << WritePath::Csv << "Bank_Content.csv" << QByteArray();
+        QTest::addRow("HTML") << WritePath::Html << "Bank_Content.html" << QByteArray();
+        QTest::addRow("XLS") << WritePath::Xls << "Bank_Content.xls" << QByteArray();
+    }
+
+    void aReplacedFileKeepsItsOwnerGroupModeAndAcl() {
+        QFETCH(WritePath, writePath);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, expected);
+        if (::geteuid() != 0) {
+            QSKIP("giving the old file to nobody:users needs root");
+        }
+        const QString old = fixtures::writeFile(QDir(path("out")).filePath(name), "old bytes");
+        QCOMPARE(::chmod(QFile::encodeName(old).constData(), 0640), 0);
+        QVERIFY(fixtures::giveOwner(old, "nobody", "users"));
+        QVERIFY(fixtures::setAcl(old, {"-m", "u:daemon:r"}));
+        const QString before = fixtures::ownerGroupModeAcl(old);
+
+        auto w = openMainWindow();
+        click(*w, readyToWrite(*w, writePath, folder(), old));
+
+        QVERIFY2(lastMessage().startsWith("Success!|"), qPrintable(lastMessage()));
+        const QByteArray written = fixtures::readFile(old);
+        QVERIFY(written != "old bytes");
+        if (!expected.isEmpty()) {
+            QCOMPARE(written.toHex(' '), expected.toHex(' '));
+        }
+        QCOMPARE(fixtures::ownerGroupModeAcl(old), before);
+        QCOMPARE(QDir(path("out")).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     }
 };
 

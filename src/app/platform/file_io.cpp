@@ -1,10 +1,12 @@
 #include "app/platform/file_io.h"
 
+#include "app/platform/replaced_file.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -144,43 +146,81 @@ private:
 
 // Writes into a temporary file beside the destination, then gives it the destination's name:
 // without replacing a file of that name (renameat2 with RENAME_NOREPLACE, or link and unlink,
-// as Qt does it), or replacing it in one step.
-WriteResult writeThroughTemporary(const FolderItem& destination, const ContentProducer& produce,
-                                  bool replace, bool sync) {
+// as Qt does it), or replacing it in one step. Where `kept` is given, the temporary file first
+// gets what the file it replaces has; where it can't, `notKept` says so and nothing is written.
+WriteResult writeThroughTemporary(const QString& destination, const QByteArray& content,
+                                  bool replace, bool sync,
+                                  const replaced_file::Kept* kept = nullptr,
+                                  bool* notKept = nullptr) {
     WriteResult r;
-    if (!replace && QFileInfo::exists(destination.path())) {
+    if (!replace && QFileInfo::exists(destination)) {
         r.alreadyExists = true;
-        r.error = QStringLiteral("%1 exists already").arg(destination.path());
+        r.error = QStringLiteral("%1 exists already").arg(destination);
         return r;
     }
-    TemporaryFile tmp(QFileInfo(destination.path()).absolutePath());
+    TemporaryFile tmp(QFileInfo(destination).absolutePath());
     if (!tmp.isOpen()) {
         r.error = tmp.error();
         return r;
     }
     QFile& f = tmp.file();
-    if (!produce(f) || !f.flush() || (sync && ::fdatasync(f.handle()) != 0)) {
-        r.error = f.error() != QFileDevice::NoError
-                      ? describe(f)
-                      : QStringLiteral("the content could not be written");
+    if (kept != nullptr && !replaced_file::giveKept(f.handle(), *kept)) {
+        *notKept = true;
+        r.error =
+            QStringLiteral("%1 could not keep its owner, group or permissions").arg(destination);
         return r;  // the temporary file removes itself
+    }
+    if (!writeAll(f, content) || !f.flush() || (sync && ::fdatasync(f.handle()) != 0)) {
+        r.error = f.error() != QFileDevice::NoError ? describe(f) : systemError(destination);
+        return r;
     }
     f.close();
     if (replace && !sync) {
         // A scratch copy: the old one goes first. ext4 flushes a file that replaces another by
         // rename, which would make the copy cost as much as a durable write.
-        QFile::remove(destination.path());
+        QFile::remove(destination);
     }
     const QByteArray from = QFile::encodeName(tmp.path());
-    const QByteArray to = QFile::encodeName(destination.path());
+    const QByteArray to = QFile::encodeName(destination);
     const bool named = replace ? std::rename(from.constData(), to.constData()) == 0
-                               : QFile::rename(tmp.path(), destination.path());
+                               : QFile::rename(tmp.path(), destination);
     if (!named) {
-        r.alreadyExists = !replace && QFileInfo::exists(destination.path());
-        r.error = QStringLiteral("%1 could not be created").arg(destination.path());
+        r.alreadyExists = !replace && QFileInfo::exists(destination);
+        r.error = QStringLiteral("%1 could not be created").arg(destination);
         return r;
     }
     tmp.named();
+    return r;
+}
+
+// Replaces a file the user chose to write over, keeping what it had: the new file gets the old
+// one's owner, group, ACL and mode before it takes the name. Where they are not the user's to
+// give (a file of another owner, or of a group the user is not in, in a folder the user may
+// write), the content is written in place instead, which keeps them as they are.
+WriteResult replaceKeepingWhatItHad(const QString& destination, const QByteArray& content) {
+    // Through a link, the file it leads to is written: that is the file the user named.
+    const QFileInfo info(destination);
+    const QString target = info.exists() ? info.canonicalFilePath() : destination;
+    const QByteArray name = QFile::encodeName(target);
+    replaced_file::Kept kept;
+    if (::stat(name.constData(), &kept.status) != 0 || !S_ISREG(kept.status.st_mode)) {
+        return writeThroughTemporary(target, content, true, true);
+    }
+    // A file the user may not write is not replaced either, even where the folder would let it.
+    if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0) {
+        WriteResult r;
+        r.error = systemError(target);
+        return r;
+    }
+    if (replaced_file::readAccessAcl(name, kept.accessAcl)) {
+        bool notKept = false;
+        WriteResult r = writeThroughTemporary(target, content, true, true, &kept, &notKept);
+        if (!notKept) {
+            return r;
+        }
+    }
+    WriteResult r;
+    r.error = replaced_file::writeInPlace(name, kept.status, content);
     return r;
 }
 
@@ -205,31 +245,24 @@ WriteResult writeFileAtomically(const FolderItem& destination, const ContentProd
         r.error = QStringLiteral("no destination");
         return r;
     }
-    if (mode == WriteMode::CreateOnlyIfAbsent) {
-        return writeThroughTemporary(destination, produce, false, true);
-    }
-    if (mode == WriteMode::ReplaceScratch) {
-        return writeThroughTemporary(destination, produce, true, false);
-    }
-    QSaveFile f(destination.path());
-    if (!f.open(QIODevice::WriteOnly)) {
-        r.error = describe(f);
+    // The whole content first, in memory (a bank is 37 KB at most): a producer that fails then
+    // leaves no trace, and an in-place write knows how much room to reserve before it starts.
+    QByteArray content;
+    QBuffer buffer(&content);
+    buffer.open(QIODevice::WriteOnly);
+    if (!produce(buffer)) {
+        r.error = QStringLiteral("the content could not be written");
         return r;
     }
-    // A small output is still in the file's buffer here, and the disk may refuse it only at the
-    // flush (no space left, a file-size limit) or at the sync; commit() would not look at either
-    // and would put the short file in place of the old one.
-    if (!produce(f) || !f.flush() || ::fdatasync(f.handle()) != 0) {
-        r.error = f.error() != QFileDevice::NoError
-                      ? describe(f)
-                      : QStringLiteral("the content could not be written");
-        f.cancelWriting();
-        return r;
+    switch (mode) {
+        case WriteMode::CreateOnlyIfAbsent:
+            return writeThroughTemporary(destination.path(), content, false, true);
+        case WriteMode::ReplaceScratch:
+            return writeThroughTemporary(destination.path(), content, true, false);
+        case WriteMode::ReplaceExisting:
+            break;
     }
-    if (!f.commit()) {
-        r.error = describe(f);
-    }
-    return r;
+    return replaceKeepingWhatItHad(destination.path(), content);
 }
 
 WriteResult writeFileAtomically(const FolderItem& destination, const QByteArray& bytes,

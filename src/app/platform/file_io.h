@@ -29,9 +29,15 @@ ReadResult readFileHead(const FolderItem& file, qint64 count);
 // What a caller can rely on: a success means every byte reached the disk (for a scratch copy:
 // was handed to the system) and the file is under the final name. On any failure, whether the
 // producer's, a write, the flush or the sync the disk refused, nothing new is under the final
-// name, no temporary file is left behind, and an existing file of that name keeps its bytes.
+// name, no temporary file is left behind, and an existing file of that name keeps its bytes
+// (written in place, it keeps them against a full disk or a size limit, which are met while the
+// room is reserved; only a disk that fails outright in the middle of the write can change them).
 enum class WriteMode {
-    ReplaceExisting,     // an existing file of that name is replaced
+    // An existing file of that name is replaced and keeps its owner, group, mode and ACL: the
+    // new file gets them before it takes the name, or, where they are not the user's to give,
+    // the content is written over the old file in place after room for it is reserved. A file
+    // the user may not write is not replaced. Through a link, the file it leads to is written.
+    ReplaceExisting,
     CreateOnlyIfAbsent,  // an existing file of that name is left alone and the write fails
     // A working copy of our own that need not outlive a crash: still replaced completely or not
     // at all, but without waiting for the disk.
