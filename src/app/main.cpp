@@ -1,6 +1,6 @@
 // Start-up: the SysEx file type, the application object, the desktop platform, the ending
-// signals and the main window; then the event loop until the last window closes, the user
-// quits or the session asks the program to end.
+// signals, the file-size signal and the main window; then the event loop until the last window
+// closes, the user quits or the session asks the program to end.
 
 #include "app/platform/desktop/guarded_application.h"
 #include "app/platform/desktop/qt_platform.h"
@@ -8,7 +8,12 @@
 #include "ui/main_window.h"
 #include "ui/startup.h"
 
+#include <csignal>
+
 int main(int argc, char** argv) {
+    // A write past a file-size limit (ulimit -f) is a write error like a full disk, told to the
+    // user with the usual message; by default its signal would end the program instead.
+    std::signal(SIGXFSZ, SIG_IGN);
     GuardedApplication application(argc, argv);
     QtPlatform desktop;
     prepareApplication(desktop);

@@ -2,7 +2,8 @@
 # A session's logout or kill (SIGTERM), Ctrl+C in a terminal (SIGINT) and the terminal closing
 # (SIGHUP) end the program as its Quit item does: once a fat program is loaded, the private
 # temporary folder that holds its repaired copy goes with it, and the program exits with 0. A
-# signal it was started ignoring, as nohup starts it with SIGHUP, stays ignored.
+# signal it was started ignoring, as nohup starts it with SIGHUP, stays ignored. A write past a
+# file-size limit (SIGXFSZ) does not end it.
 # The built program runs under Xvfb, driven with xdotool as a user would drive it.
 # usage: signal_ends_program_test.sh <program>
 set -euo pipefail
@@ -104,3 +105,20 @@ kill -s TERM "$pid"
 await ended || fail "SIGTERM did not end the program"
 pid=
 echo "SIGHUP ignored when started ignoring it"
+
+# Under a file-size limit (ulimit -f), a write that would pass it is refused with SIGXFSZ, whose
+# default action ends the program. The program reports it as the write error it is instead: here
+# the repaired copy can't be written, a message says so, and the program goes on.
+tmp=$work/limited
+mkdir "$tmp"
+ulimit -f 0
+start "$tmp"
+loadFatProgram
+messageShown() { [ "$(xdotool search --onlyvisible --pid "$pid" | wc -l)" -ge 2 ]; }
+await messageShown ||
+    { alive || fail "a write past the file-size limit ended the program"; fail "no message shown"; }
+hasRepairedCopy "$tmp" && fail "a repaired copy was written past the file-size limit"
+kill -s TERM "$pid"
+await ended || fail "SIGTERM did not end the program"
+pid=
+echo "a write past the file-size limit is reported, and the program goes on"
