@@ -214,9 +214,15 @@ void checkWholePrograms(ByteView file) {
         }
         if (piece.size() == kProgramLength) {
             everyPieceWhole = everyPieceWhole && piece.back() == kMessageEnd;
+        } else {
+            everyPieceWhole = everyPieceWhole && piece.back() != kMessageEnd;
         }
     }
     LAW(holdsWholePrograms(*bank) == everyPieceWhole);
+    // A short last piece that ends with F7 is a message of its own, never a program cut short.
+    if (holdsWholePrograms(*bank) && bank->size() % kProgramLength != 0) {
+        LAW(bank->back() != kMessageEnd);
+    }
 }
 
 // Joined program files of any lengths, back to back: the tiling comes from the input itself.
