@@ -296,6 +296,7 @@ private slots:
             {"292 bytes, dropped", "drop", "292", false, kFatProgram},
             {"291 bytes without an F7, +", "+", "no F7", false, kNotWholeProgram},
             {"291 bytes without an F7, dropped", "drop", "no F7", false, kNotWholeProgram},
+            {"a 100-byte message, dropped", "drop", "message", false, kNotWholeProgram},
             {"a folder dropped", "drop", "folder", false, kNoFolders},
         };
         for (const auto& r : cases) {
@@ -336,6 +337,10 @@ private slots:
             // An extra message and the first 280 bytes of a program: a program's length, but
             // the program is cut short.
             fixtures::writeFile(offered, fixtures::extraMessage() + fixtures::program().left(280));
+        } else if (file == "message") {
+            // Another message of the same maker: shorter than a program and ending with F7, so
+            // no program cut short.
+            fixtures::writeFile(offered, fixtures::headed(99) + '\xF7');
         } else if (file == "folder") {
             QVERIFY(QDir().mkpath(offered));
         }
