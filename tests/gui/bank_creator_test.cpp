@@ -594,6 +594,44 @@ private slots:
         QVERIFY(scripted().modals.isEmpty());
     }
 
+    // "-" leaves the arrows and the row number as the last click left them, whichever row it
+    // removes and whichever row is highlighted afterwards.
+    void removalKeepsTheArrowsAsTheyWere_data() {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<bool>("down");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("a middle row") << QStringList{"click 2"} << true << true << "Nr. 3";
+        // The row that takes its place is the last one now, and keeps Down all the same.
+        QTest::newRow("the row before the last")
+            << QStringList{"click 3"} << true << true << "Nr. 4";
+        QTest::newRow("the first row after a middle one")
+            << QStringList{"click 2", "click 0"} << false << true << "Nr. 1";
+        QTest::newRow("the last row after a middle one")
+            << QStringList{"click 2", "click 4"} << true << false << "Nr. 5";
+        QTest::newRow("the first row alone") << QStringList{"click 0"} << false << false << "Nr. 1";
+        QTest::newRow("the last row alone") << QStringList{"click 4"} << false << false << "Nr. 5";
+    }
+
+    void removalKeepsTheArrowsAsTheyWere() {
+        QFETCH(QStringList, clicks);
+        QFETCH(bool, up);
+        QFETCH(bool, down);
+        QFETCH(QString, number);
+        auto w = openMainWindow();
+        drop(*w, programFiles(5));
+        for (const QString& step : clicks) {
+            perform(*w, step);
+        }
+        QCOMPARE(w->gui_progUp->isEnabled(), up);
+        QCOMPARE(w->gui_progDown->isEnabled(), down);
+        perform(*w, "-");
+        QCOMPARE(entryNames().size(), 4);
+        QCOMPARE(w->gui_progUp->isEnabled(), up);
+        QCOMPARE(w->gui_progDown->isEnabled(), down);
+        QCOMPARE(w->gui_progNumber->text(), number);
+    }
+
     // However a row comes to be highlighted, by a click, a key or a press dragged to another
     // row, "-" and the arrows act on that row; with none highlighted they do nothing.
     void theButtonsActOnTheHighlightedRow_data() {
