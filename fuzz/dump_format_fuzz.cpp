@@ -214,9 +214,33 @@ void checkWholePrograms(ByteView file) {
         }
         if (piece.size() == kProgramLength) {
             everyPieceWhole = everyPieceWhole && piece.back() == kMessageEnd;
+        } else {
+            everyPieceWhole = everyPieceWhole && piece.back() != kMessageEnd;
         }
     }
     LAW(holdsWholePrograms(*bank) == everyPieceWhole);
+    // A short last piece that ends with F7 is a message of its own, never a program cut short.
+    if (holdsWholePrograms(*bank) && bank->size() % kProgramLength != 0) {
+        LAW(bank->back() != kMessageEnd);
+    }
+}
+
+// Random bytes seldom look like a bank, so every input is also tried as one: a header at the
+// start of every piece and F7 at the end of every full one, its other bytes as they came. Such a
+// bank is whole unless its short last piece ends with F7, which makes that piece a message of
+// its own.
+void checkShapedAsBank(ByteView data) {
+    Bytes bank(data.begin(),
+               data.begin() + static_cast<std::ptrdiff_t>(std::min(data.size(), kFullBankLength)));
+    for (const Piece& p : cut(bank.size())) {
+        std::copy_n(kHeader.begin(), std::min(p.length(), kHeader.size()), bank.begin() + p.start);
+        if (p.length() == kProgramLength) {
+            bank[p.end - 1] = kMessageEnd;
+        }
+    }
+    const bool shortLast = bank.size() % kProgramLength != 0;
+    LAW(holdsWholePrograms(bank) == !(shortLast && bank.back() == kMessageEnd));
+    checkWholePrograms(bank);
 }
 
 // Joined program files of any lengths, back to back: the tiling comes from the input itself.
@@ -292,6 +316,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     checkLeading(data);
     checkOneExtraMessage(data);
     checkWholePrograms(data);
+    checkShapedAsBank(data);
     checkCut(data);
     if (const std::optional<Bytes> bank = repair(data, kFullBankLength)) {
         checkCut(*bank);

@@ -94,7 +94,10 @@ bool holdsWholePrograms(ByteView dump) {
         if (!std::equal(kHeader.begin(), kHeader.begin() + headed, piece.begin())) {
             return false;
         }
-        if (piece.size() == kProgramLength && piece.back() != kMessageEnd) {
+        // A full piece ends its message with F7. A shorter one must not: a recording that
+        // stopped early ends inside the program's data, so a short piece that ends with F7 is a
+        // message of its own (another kind of message, or one after the last program).
+        if ((piece.size() == kProgramLength) != (piece.back() == kMessageEnd)) {
             return false;
         }
     }

@@ -55,9 +55,11 @@ void mainWindow::gui_performBankCreation_Action(BevelButton*) {
     sysex::rewriteJoinedPrograms(
         {reinterpret_cast<std::uint8_t*>(joined.data()), static_cast<std::size_t>(joined.size())},
         programs, gui_saveBank2->currentIndex(), app().CanaleMIDI);
+    // A write that fails leaves nothing at the destination, and the list stays as the user
+    // collected it, up to 128 files in their order: another destination, or the same one once
+    // there is room, and "Go!" writes the same bank.
     if (!writeFileAtomically(files.destination, joined).ok()) {
         showMessage(msg::kCannotWritePeriod);
-        GUI_reset();
         return;
     }
     showMessage(msg::kBankCreated);

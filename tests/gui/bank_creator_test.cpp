@@ -5,6 +5,8 @@
 
 #include "app/app.h"
 #include "support/dumps.h"
+#include "support/file_size_limit.h"
+#include "support/files_under.h"
 #include "support/folder_test.h"
 #include "support/gui_test.h"
 #include "support/unprivileged.h"
@@ -296,6 +298,7 @@ private slots:
             {"292 bytes, dropped", "drop", "292", false, kFatProgram},
             {"291 bytes without an F7, +", "+", "no F7", false, kNotWholeProgram},
             {"291 bytes without an F7, dropped", "drop", "no F7", false, kNotWholeProgram},
+            {"a 100-byte message, dropped", "drop", "message", false, kNotWholeProgram},
             {"a folder dropped", "drop", "folder", false, kNoFolders},
         };
         for (const auto& r : cases) {
@@ -336,6 +339,10 @@ private slots:
             // An extra message and the first 280 bytes of a program: a program's length, but
             // the program is cut short.
             fixtures::writeFile(offered, fixtures::extraMessage() + fixtures::program().left(280));
+        } else if (file == "message") {
+            // Another message of the same maker: shorter than a program and ending with F7, so
+            // no program cut short.
+            fixtures::writeFile(offered, fixtures::headed(99) + '\xF7');
         } else if (file == "folder") {
             QVERIFY(QDir().mkpath(offered));
         }
@@ -585,6 +592,44 @@ private slots:
         verifyListMatchesEntries(*w);
         QCOMPARE(highlighted(*w), highlightedAfterSecond);
         QVERIFY(scripted().modals.isEmpty());
+    }
+
+    // "-" leaves the arrows and the row number as the last click left them, whichever row it
+    // removes and whichever row is highlighted afterwards.
+    void removalKeepsTheArrowsAsTheyWere_data() {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<bool>("down");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("a middle row") << QStringList{"click 2"} << true << true << "Nr. 3";
+        // The row that takes its place is the last one now, and keeps Down all the same.
+        QTest::newRow("the row before the last")
+            << QStringList{"click 3"} << true << true << "Nr. 4";
+        QTest::newRow("the first row after a middle one")
+            << QStringList{"click 2", "click 0"} << false << true << "Nr. 1";
+        QTest::newRow("the last row after a middle one")
+            << QStringList{"click 2", "click 4"} << true << false << "Nr. 5";
+        QTest::newRow("the first row alone") << QStringList{"click 0"} << false << false << "Nr. 1";
+        QTest::newRow("the last row alone") << QStringList{"click 4"} << false << false << "Nr. 5";
+    }
+
+    void removalKeepsTheArrowsAsTheyWere() {
+        QFETCH(QStringList, clicks);
+        QFETCH(bool, up);
+        QFETCH(bool, down);
+        QFETCH(QString, number);
+        auto w = openMainWindow();
+        drop(*w, programFiles(5));
+        for (const QString& step : clicks) {
+            perform(*w, step);
+        }
+        QCOMPARE(w->gui_progUp->isEnabled(), up);
+        QCOMPARE(w->gui_progDown->isEnabled(), down);
+        perform(*w, "-");
+        QCOMPARE(entryNames().size(), 4);
+        QCOMPARE(w->gui_progUp->isEnabled(), up);
+        QCOMPARE(w->gui_progDown->isEnabled(), down);
+        QCOMPARE(w->gui_progNumber->text(), number);
     }
 
     // However a row comes to be highlighted, by a click, a key or a press dragged to another
@@ -942,26 +987,78 @@ private slots:
         QCOMPARE(fixtures::readFile(out).size(), 2 * 291);
     }
 
-    void aDestinationThatCannotBeWrittenIsReported() {
+    // A write that fails writes nothing and throws nothing away: the three files stay listed in
+    // their order, and once another destination is chosen "Go!" writes their bank.
+    void aFailedWriteKeepsTheList_data() {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("a read-only folder") << "read-only";
+        QTest::newRow("a full disk") << "full";
+    }
+
+    void aFailedWriteKeepsTheList() {
+        QFETCH(QString, failure);
         auto w = openMainWindow();
-        QFile::setPermissions(folder(), QFile::permissions(folder()) | QFileDevice::ExeOther |
-                                            QFileDevice::ReadOther);
-        drop(*w, programFiles(2));
-        const QString locked = path("locked");
-        QVERIFY(QDir().mkpath(locked));
-        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
-                                          QFileDevice::ReadOther | QFileDevice::ExeOther);
-        const QString out = QDir(locked).filePath("out.syx");
-        setDestination(*w, out);
-        {
+        app().CanaleMIDI = 3;
+        // Bank 5 and device 9 in the files, so that the bytes the bank is given show.
+        const QByteArray c = fixtures::program(5, 30, "Cee", 9, 3);
+        const QByteArray a = fixtures::program(5, 10, "Ay", 9, 1);
+        const QByteArray b = fixtures::program(5, 20, "Bee", 9, 2);
+        drop(*w, {fixtures::writeFile(path("c.syx"), c), fixtures::writeFile(path("a.syx"), a),
+                  fixtures::writeFile(path("b.syx"), b)});
+        const QStringList listed = {"c.syx", "a.syx", "b.syx"};
+        QCOMPARE(rows(*w, "gui_listProg3"), listed);
+
+        const QString target = path("target");
+        QVERIFY(QDir().mkpath(target));
+        const QString refused = QDir(target).filePath("bank.syx");
+        if (failure == "full") {
+            fixtures::writeFile(refused, "keep me");
+        }
+        setDestination(*w, refused);
+        w->gui_saveBank2->setCurrentIndex(2);  // "C"
+        if (failure == "read-only") {
+            QFile::setPermissions(folder(), QFile::permissions(folder()) | QFileDevice::ExeOther |
+                                                QFileDevice::ReadOther);
+            QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                              QFileDevice::ReadOther | QFileDevice::ExeOther);
             fixtures::Unprivileged asUser;
             click(*w, "gui_performBankCreation");
+        } else {
+            fixtures::FileSizeLimit full(100);  // less than one program
+            click(*w, "gui_performBankCreation");
         }
-        QFile::setPermissions(locked, QFile::permissions(locked) | QFileDevice::WriteOwner);
+        QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
+
         QCOMPARE(lastMessage(), kCannotWrite);
-        QVERIFY(!QFile::exists(out));
+        QCOMPARE(scripted().modals.size(), 1);
+        QCOMPARE(fixtures::filesUnder(target).keys(),
+                 failure == "full" ? QStringList{"bank.syx"} : QStringList());
+        if (failure == "full") {
+            QCOMPARE(fixtures::readFile(refused), QByteArray("keep me"));
+        }
+        QCOMPARE(rows(*w, "gui_listProg3"), listed);
+        QCOMPARE(entryNames(), listed);
+        QVERIFY(w->gui_saveCreatedBank->isEnabled());
+        QVERIFY(w->gui_progRemove->isEnabled());
+        QVERIFY(w->gui_resetButton->isEnabled());
+
+        const QString out = path("elsewhere.syx");
+        setDestination(*w, out);
+        QCOMPARE(w->gui_saveLabel4->text(), QStringLiteral("elsewhere.syx"));
+        QVERIFY(w->gui_performBankCreation->isEnabled());
+        QCOMPARE(w->gui_saveBank2->currentIndex(), 2);
+        click(*w, "gui_performBankCreation");
+        QCOMPARE(lastMessage(),
+                 QStringLiteral("Success!|Everything OK!\nBank created succesfully|1"));
+        // The three files in list order, 873 bytes: bank C (2) at 8, 299 and 590, channel 3 (2)
+        // at 5, 296 and 587; every other byte as it was in its file.
+        QByteArray expected = c + a + b;
+        QCOMPARE(expected.size(), 873);
+        for (const int p : {8, 299, 590, 5, 296, 587}) {
+            expected[p] = 2;
+        }
+        QCOMPARE(fixtures::readFile(out), expected);
         QVERIFY(rows(*w, "gui_listProg3").isEmpty());
-        QVERIFY(!w->gui_performBankCreation->isEnabled());
     }
 };
 

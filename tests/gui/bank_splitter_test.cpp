@@ -1,6 +1,8 @@
 #include <QDir>
 #include <QListWidget>
 
+#include <unistd.h>
+
 #include "app/app.h"
 #include "support/dumps.h"
 #include "support/gui_test.h"
@@ -21,6 +23,22 @@ bool enabled(mainWindow& w, const char* name) {
 
 QStringList filesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// The file descriptors this process holds open on files, by their entries in /proc/self/fd.
+// Pipes, sockets and event counters, which the toolkit may add for threads of its own, are not
+// files and are left out.
+int openFiles() {
+    int files = 0;
+    const QString fds = QStringLiteral("/proc/self/fd");
+    for (const QString& fd :
+         QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[4096];
+        const QByteArray link = QFile::encodeName(fds + u'/' + fd);
+        const ssize_t n = ::readlink(link.constData(), target, sizeof target);
+        files += n > 0 && target[0] == '/' ? 1 : 0;
+    }
+    return files;
 }
 
 }  // namespace
@@ -155,6 +173,27 @@ private slots:
         }
         QCOMPARE(lastMessage(), words::kCannotWritePeriod);
         QCOMPARE(filesIn(out), QStringList());
+    }
+
+    // 128 files are written one after another; each is closed once written, or a user who
+    // splits a few banks in one run would meet the process's limit of open files.
+    void aFullSplitLeavesNoFileOpen() {
+        if (!QDir(QStringLiteral("/proc/self/fd")).exists()) {
+            QSKIP("no /proc/self/fd to count open files in");
+        }
+        auto w = openMainWindow();
+        // One split first, so that whatever the window opens once and keeps is open already.
+        loadAndChooseFolder(*w, fixtures::bank(2), folder("first"));
+        click(*w, "gui_performBankSplit");
+        QCOMPARE(lastMessage(), words::kBankSplit);
+
+        const int before = openFiles();
+        const QString out = folder("out");
+        loadAndChooseFolder(*w, fixtures::bank(128), out);
+        click(*w, "gui_performBankSplit");
+        QCOMPARE(lastMessage(), words::kBankSplit);
+        QCOMPARE(filesIn(out).size(), 128);
+        QCOMPARE(openFiles(), before);
     }
 
     void aBankChangedSinceTheLoadIsNotSplit_data() {

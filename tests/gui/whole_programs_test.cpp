@@ -1,8 +1,9 @@
 // A bank is cut, readdressed, split and listed every 291 bytes, so it is read only where those
 // pieces are whole programs. A partial bank between two extra messages, a bank shifted by one
 // extra message, programs each between messages of their own, another message of the same
-// maker or a stray byte after the last program would be cut across programs: the Bank Changer
-// would write bank and channel bytes into the sound data and call it a success. Such a file is
+// maker, a stray byte or a short message after the last program would be cut across programs:
+// the Bank Changer would write bank and channel bytes into the sound data and call it a success,
+// and the Splitter would write the message as a program file of its own. Such a file is
 // refused at the load and nothing is written from it; a real partial bank goes through whole.
 
 #include "app/app.h"
@@ -74,6 +75,9 @@ private slots:
                 *row("a fat program without its F7")
                     << l.loader << fixtures::fatten(fixtures::withByte(program, 290, 0x00)) << 313
                     << kProgramRefused;
+                // Ends with F7 short of a program's length: a message, not a program cut short.
+                *row("a 100-byte message of the same maker")
+                    << l.loader << otherMessage(100) << 100 << kProgramRefused;
                 continue;
             }
             *row("extra message, 10 programs, extra message")
@@ -91,6 +95,11 @@ private slots:
                 << kBankRefused;
             *row("ten programs and a stray byte")
                 << l.loader << fixtures::bank(10) + 'x' << 2911 << kBankRefused;
+            // A short last piece that ends with F7 is a message of its own, however well it
+            // starts.
+            *row("ten programs and an 11-byte message")
+                << l.loader << fixtures::bank(10) + QByteArray::fromHex("f00020322011023c4000f7")
+                << 2921 << kBankRefused;
         }
     }
 

@@ -264,8 +264,21 @@ INSTANTIATE_TEST_SUITE_P(
                           291, false},
         WholeProgramsCase{"a short last piece with a wrong header",
                           joined({bankBytes(2), {0xF0, 0x00, 0x21}}), 585, false},
+        // The model byte counts in every piece, not only in the first.
+        WholeProgramsCase{"a later piece of another model of the same maker",
+                          with(bankBytes(4), 3 * 291 + 4, 0x21), 1164, false},
+        // A short last piece that ends with F7 is a whole message, not a program cut short.
+        WholeProgramsCase{
+            "ten programs and an 11-byte message",
+            joined({bankBytes(10),
+                    {0xF0, 0x00, 0x20, 0x32, 0x20, 0x11, 0x02, 0x3C, 0x40, 0x00, 0xF7}}),
+            2921, false},
+        WholeProgramsCase{"a program and a 23-byte message", joined({kProgram, otherMessage(23)}),
+                          314, false},
+        WholeProgramsCase{"a 100-byte message on its own", otherMessage(100), 100, false},
         // Whole programs, with at most one cut short at the end.
         WholeProgramsCase{"one program", kProgram, 291, true},
+        WholeProgramsCase{"one program cut to 280", first(kProgram, 280), 280, true},
         WholeProgramsCase{"a full bank", kBank, 37248, true},
         WholeProgramsCase{"a program and 23 bytes of the next", first(bankBytes(2), 314), 314,
                           true},
