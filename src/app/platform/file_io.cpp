@@ -1,6 +1,7 @@
 #include "app/platform/file_io.h"
 
 #include "app/platform/replaced_file.h"
+#include "app/platform/system_error.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -20,14 +21,6 @@ namespace {
 
 QString describe(const QFileDevice& f) {
     return f.errorString();
-}
-
-QString systemError(const QString& path) {
-    return QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
-}
-
-bool sameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 // Only a regular file is opened for reading, whatever its name says: opening a FIFO waits until

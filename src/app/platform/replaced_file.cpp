@@ -1,5 +1,7 @@
 #include "app/platform/replaced_file.h"
 
+#include "app/platform/system_error.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -18,15 +20,6 @@ constexpr char kAccessAcl[] = "system.posix_acl_access";
 // A file system without ACLs (FAT, ramfs) says so; its files have nothing to keep but the mode.
 bool noAclsThere(int error) {
     return error == ENOTSUP || error == EOPNOTSUPP;
-}
-
-QString systemError(const QByteArray& path, int error) {
-    return QStringLiteral("%1: %2").arg(QFile::decodeName(path),
-                                        QString::fromLocal8Bit(std::strerror(error)));
-}
-
-bool sameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 class Descriptor {
@@ -134,7 +127,7 @@ bool giveKept(int fd, const Kept& kept) {
 QString writeInPlace(const QByteArray& path, const struct stat& expected, const QByteArray& bytes) {
     Descriptor file(openForWriting(path));
     if (file.get() < 0) {
-        return systemError(path, errno);
+        return systemError(QFile::decodeName(path));
     }
     struct stat opened {};
     if (::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
@@ -149,12 +142,12 @@ QString writeInPlace(const QByteArray& path, const struct stat& expected, const 
         if (reserved != 0) {
             // A reservation cut short may have lengthened the file, never changed its content.
             [[maybe_unused]] const int cut = ::ftruncate(file.get(), opened.st_size);
-            return systemError(path, reserved);
+            return systemError(QFile::decodeName(path), reserved);
         }
     }
     if (!writeAt(file.get(), bytes) || ::ftruncate(file.get(), bytes.size()) != 0 ||
         ::fdatasync(file.get()) != 0 || !file.close()) {
-        return systemError(path, errno);
+        return systemError(QFile::decodeName(path));
     }
     return {};
 }
