@@ -45,7 +45,8 @@ temporaryFolders() { find "$1" -mindepth 1 -maxdepth 1 -name 'quorvantile-*'; }
 hasRepairedCopy() { [ -f "$(temporaryFolders "$1" | head -n 1)/tempProg.syx" ]; }
 
 # Starts the program with the given signals reset to their default action (a background job of
-# a script starts with SIGINT ignored) and waits for its main window.
+# a script starts with SIGINT ignored) and waits for its main window. What follows the folder
+# goes to env: options, or a command that starts the program (prlimit).
 start() {
     TMPDIR=$1 env --default-signal=TERM,INT,HUP "${@:2}" "$program" >"$work/log" 2>&1 &
     pid=$!
@@ -111,11 +112,11 @@ echo "SIGHUP ignored when started ignoring it"
 # the repaired copy can't be written, a message says so, and the program goes on.
 tmp=$work/limited
 mkdir "$tmp"
-ulimit -f 0
-start "$tmp"
+start "$tmp" prlimit --fsize=0 --
 loadFatProgram
+dialogGone() { ! xdotool search --onlyvisible --name '^Select a SysEx file$'; }
 messageShown() { [ "$(xdotool search --onlyvisible --pid "$pid" | wc -l)" -ge 2 ]; }
-await messageShown ||
+await dialogGone && await messageShown ||
     { alive || fail "a write past the file-size limit ended the program"; fail "no message shown"; }
 hasRepairedCopy "$tmp" && fail "a repaired copy was written past the file-size limit"
 kill -s TERM "$pid"
