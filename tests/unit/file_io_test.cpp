@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "app/platform/file_io.h"
+#include "app/platform/write_seam.h"
 #include "support/dumps.h"
 #include "support/file_size_limit.h"
 #include "support/unprivileged.h"
@@ -16,7 +17,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -202,6 +205,139 @@ TEST(AtomicWrite, ANewFileGetsTheModeOfTheFoldersDefaultAcl) {
 
 TEST(AtomicWrite, NilDestinationIsAnError) {
     EXPECT_FALSE(writeFileAtomically(FolderItem(), QByteArray("x")).ok());
+}
+
+QStringList everythingIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+QString linkTarget(const QString& path) {
+    char target[4096];
+    const ssize_t n = ::readlink(QFile::encodeName(path).constData(), target, sizeof target);
+    return n < 0 ? QString() : QFile::decodeName(QByteArray(target, n));
+}
+
+// A hook for one scope; none again afterwards.
+class Hooked {
+public:
+    explicit Hooked(write_seam::Hook hook) { write_seam::setHook(std::move(hook)); }
+    ~Hooked() { write_seam::setHook({}); }
+    Hooked(const Hooked&) = delete;
+    Hooked& operator=(const Hooked&) = delete;
+};
+
+// Another user may put a link under a name the program is about to create in a folder they
+// share: a link that leads to where they choose. Created only where absent, the file is written
+// nowhere then, neither through the link nor in its place.
+TEST(CreateOnlyIfAbsent, ANameInUseIsNeitherWrittenThroughNorReplaced) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "a link of another user, and writing as nobody, need root";
+    }
+    const struct {
+        const char* row;
+        bool dangling;  // the link leads to a file that is not there yet
+        bool asNobody;
+    } rows[] = {{"a dangling link, written by nobody", true, true},
+                {"a dangling link, written by root", true, false},
+                {"a link to a file, written by nobody", false, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.row);
+        QTemporaryDir dir;
+        ASSERT_TRUE(QFile::setPermissions(dir.path(),
+                                          QFile::permissions(dir.path()) | QFileDevice::ExeOther));
+        const QString shared = dir.filePath("shared");
+        const QString theirs = dir.filePath("theirs");
+        ASSERT_TRUE(QDir().mkdir(shared) && QDir().mkdir(theirs));
+        ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 0777), 0);  // no sticky bit
+        ASSERT_EQ(::chmod(QFile::encodeName(theirs).constData(), 0777), 0);
+        const QString target = theirs + "/planted.syx";
+        if (!row.dangling) {
+            fixtures::writeFile(target, "theirs");
+        }
+        const QString name = shared + "/1_Init.syx";
+        ASSERT_TRUE(QFile::link(target, name));
+        ASSERT_EQ(::lchown(QFile::encodeName(name).constData(), 1, 1), 0);  // daemon's
+
+        WriteResult r;
+        {
+            std::optional<fixtures::Unprivileged> asNobody;
+            if (row.asNobody) {
+                asNobody.emplace();
+            }
+            r = writeFileAtomically(FolderItem(name), fixtures::program(),
+                                    WriteMode::CreateOnlyIfAbsent);
+        }
+
+        EXPECT_FALSE(r.ok());
+        EXPECT_TRUE(r.alreadyExists);
+        EXPECT_EQ(linkTarget(name), target);
+        EXPECT_EQ(everythingIn(shared), QStringList{"1_Init.syx"});
+        EXPECT_EQ(everythingIn(theirs), row.dangling ? QStringList() : QStringList{"planted.syx"});
+        if (!row.dangling) {
+            EXPECT_EQ(fixtures::readFile(target), "theirs");
+        }
+    }
+}
+
+// Each way of taking a free name: the kernel's rename that never replaces, else a hard link,
+// else an empty file made only where nothing is, which the complete file replaces. A file or a
+// link that takes the name between the check and the naming is left as it was, and the write
+// reports the name as taken; a free name is written.
+TEST(CreateOnlyIfAbsent, ANameTakenJustBeforeTheNamingIsLeftAlone) {
+    using write_seam::Moment;
+    const struct {
+        const char* way;
+        int noReplaceRename;  // the errno that stands in for a file system without it
+        int hardLink;
+    } ways[] = {{"no-replace rename", 0, 0},
+                {"hard link, where no-replace rename is not offered", EINVAL, 0},
+                {"name held first, where neither is offered (FAT over FUSE)", EINVAL, EPERM}};
+    enum class Appears { Nothing, AFile, ADanglingLink };
+    for (const auto& way : ways) {
+        for (const Appears appears : {Appears::Nothing, Appears::AFile, Appears::ADanglingLink}) {
+            SCOPED_TRACE(testing::Message() << way.way << ", " << static_cast<int>(appears));
+            QTemporaryDir dir;
+            const QString name = dir.filePath("out.syx");
+            const QString elsewhere = dir.filePath("elsewhere.syx");
+            WriteResult r;
+            {
+                Hooked racing([&](Moment m, const QByteArray& path) {
+                    if (m == Moment::NoReplaceRename) {
+                        return way.noReplaceRename;
+                    }
+                    if (m == Moment::HardLink) {
+                        return way.hardLink;
+                    }
+                    if (m == Moment::BeforeNaming && appears == Appears::AFile) {
+                        fixtures::writeFile(QFile::decodeName(path), QByteArray(40, 'x'));
+                    } else if (m == Moment::BeforeNaming && appears == Appears::ADanglingLink) {
+                        QFile::link(elsewhere, QFile::decodeName(path));
+                    }
+                    return 0;
+                });
+                r = writeFileAtomically(FolderItem(name), fixtures::program(),
+                                        WriteMode::CreateOnlyIfAbsent);
+            }
+            switch (appears) {
+                case Appears::Nothing:
+                    EXPECT_TRUE(r.ok()) << r.error.toStdString();
+                    EXPECT_EQ(fixtures::readFile(name), fixtures::program());
+                    break;
+                case Appears::AFile:
+                    EXPECT_FALSE(r.ok());
+                    EXPECT_TRUE(r.alreadyExists);
+                    EXPECT_EQ(fixtures::readFile(name), QByteArray(40, 'x'));
+                    break;
+                case Appears::ADanglingLink:
+                    EXPECT_FALSE(r.ok());
+                    EXPECT_TRUE(r.alreadyExists);
+                    EXPECT_EQ(linkTarget(name), elsewhere);
+                    break;
+            }
+            EXPECT_EQ(everythingIn(dir.path()), QStringList{"out.syx"});
+        }
+    }
 }
 
 }  // namespace

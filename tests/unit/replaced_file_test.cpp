@@ -13,33 +13,67 @@
 #include <optional>
 
 #include "app/platform/file_io.h"
+#include "app/platform/write_seam.h"
 #include "support/dumps.h"
 #include "support/file_size_limit.h"
 #include "support/ownership.h"
 #include "support/unprivileged.h"
 
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <tuple>
 
 namespace {
 
 const QByteArray kOld = "old bytes";
 
+// An old file of `length` bytes that no program or bank resembles.
+QByteArray oldContent(qsizetype length) {
+    if (length == 0) {
+        return kOld;
+    }
+    QByteArray bytes(length, Qt::Uninitialized);
+    for (qsizetype i = 0; i < length; ++i) {
+        bytes[i] = static_cast<char>('a' + i % 26);
+    }
+    return bytes;
+}
+
 struct Replaced {
     const char* row;
-    const char* owner;  // "user:group" given to the old file; nullptr keeps the writer's own
-    mode_t mode;
-    QStringList acl;        // setfacl arguments for the old file
-    QStringList folderAcl;  // setfacl arguments for the folder
-    bool asNobody;          // written by the user nobody rather than by root
-    rlim_t sizeLimit;       // 0: none
-    bool refused = false;   // the write fails and the old bytes stay
-    bool needsRoot() const { return owner != nullptr || asNobody; }
+    const char* owner = nullptr;  // "user:group" given to the old file; nullptr keeps the writer's
+    mode_t mode = 0644;           // given after the owner, which would clear set-group-ID
+    QStringList acl = {};         // setfacl arguments for the old file
+    QStringList folderAcl = {};   // setfacl arguments for the folder
+    bool asNobody = false;        // written by the user nobody rather than by root
+    rlim_t sizeLimit = 0;         // 0: none
+    bool refused = false;         // the write fails and the old bytes stay
+    qsizetype oldLength = 0;      // 0: the 9 bytes of kOld
+    bool bank = false;            // a whole bank is written rather than a program
+    bool rootsFolder = false;     // the folder is root's, 0755, rather than nobody's
+    std::optional<write_seam::Moment> failAt = std::nullopt;  // a step that fails with EIO
+    bool needsRoot() const { return owner != nullptr || asNobody || rootsFolder; }
 };
 
 void PrintTo(const Replaced& c, std::ostream* os) {
     *os << c.row;
 }
+
+// A hook for one scope; none again afterwards.
+class Hooked {
+public:
+    explicit Hooked(write_seam::Hook hook) { write_seam::setHook(std::move(hook)); }
+    ~Hooked() { write_seam::setHook({}); }
+    Hooked(const Hooked&) = delete;
+    Hooked& operator=(const Hooked&) = delete;
+};
 
 class ReplacedFile : public testing::TestWithParam<Replaced> {};
 
@@ -53,16 +87,18 @@ TEST_P(ReplacedFile, KeepsItsOwnerGroupModeAndAcl) {
         QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFileDevice::ExeOther));
     const QString folder = dir.filePath("folder");
     ASSERT_TRUE(QDir().mkdir(folder));
-    if (c.asNobody) {
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    if (c.asNobody && !c.rootsFolder) {
         ASSERT_TRUE(fixtures::giveOwner(folder, "nobody", "nogroup"));  // nobody may write here
     }
-    const QString path = fixtures::writeFile(folder + "/old.syx", kOld);
-    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.mode), 0);
+    const QByteArray old = oldContent(c.oldLength);
+    const QString path = fixtures::writeFile(folder + "/old.syx", old);
     if (c.owner != nullptr) {
         const QStringList names = QString::fromLatin1(c.owner).split(':');
         ASSERT_TRUE(fixtures::giveOwner(path, names[0].toLatin1().constData(),
                                         names[1].toLatin1().constData()));
     }
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.mode), 0);
     if (!c.acl.isEmpty()) {
         ASSERT_TRUE(fixtures::setAcl(path, c.acl));
     }
@@ -71,11 +107,16 @@ TEST_P(ReplacedFile, KeepsItsOwnerGroupModeAndAcl) {
     }
     const QString before = fixtures::ownerGroupModeAcl(path);
 
-    const QByteArray written = fixtures::program(2, 5);
+    const QByteArray written = c.bank ? fixtures::bank() : fixtures::program(2, 5);
     WriteResult r;
     {
+        std::optional<Hooked> failing;
         std::optional<fixtures::Unprivileged> asNobody;
         std::optional<fixtures::FileSizeLimit> limit;
+        if (c.failAt) {
+            failing.emplace(
+                [&c](write_seam::Moment m, const QByteArray&) { return m == *c.failAt ? EIO : 0; });
+        }
         if (c.asNobody) {
             asNobody.emplace();
         }
@@ -87,51 +128,319 @@ TEST_P(ReplacedFile, KeepsItsOwnerGroupModeAndAcl) {
 
     if (c.refused) {
         EXPECT_FALSE(r.ok());
-        EXPECT_EQ(fixtures::readFile(path), kOld);
+        EXPECT_EQ(fixtures::readFile(path), old);  // every byte, and the length
     } else {
         EXPECT_TRUE(r.ok()) << r.error.toStdString();
         EXPECT_EQ(fixtures::readFile(path), written);
     }
     EXPECT_EQ(fixtures::ownerGroupModeAcl(path).toStdString(), before.toStdString());
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"old.syx"});
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                     QDir::NoDotAndDotDot),
+              QStringList{"old.syx"});
 }
+
+using write_seam::Moment;
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ReplacedFile,
     testing::Values(
-        Replaced{"RootOverAFileOfNobodyAndUsers", "nobody:users", 0664, {}, {}, false, 0},
-        Replaced{"ANamedAclEntry", nullptr, 0640, {"-m", "u:daemon:r"}, {}, false, 0},
+        Replaced{.row = "RootOverAFileOfNobodyAndUsers", .owner = "nobody:users", .mode = 0664},
+        Replaced{.row = "ANamedAclEntry", .mode = 0640, .acl = {"-m", "u:daemon:r"}},
         // 0660 in ls -l, yet the owning group may only read.
-        Replaced{"AnAclMaskWiderThanTheGroupEntry",
-                 nullptr,
-                 0600,
-                 {"-m", "u::rw,g::r,m::rw,o::-"},
-                 {},
-                 false,
-                 0},
+        Replaced{.row = "AnAclMaskWiderThanTheGroupEntry",
+                 .mode = 0600,
+                 .acl = {"-m", "u::rw,g::r,m::rw,o::-"}},
         // The new file would inherit the folder's default ACL; the old one had none.
-        Replaced{"NoAclInAFolderWhoseDefaultAclNamesAUser",
-                 nullptr,
-                 0600,
-                 {},
-                 {"-d", "-m", "u:daemon:rw"},
-                 false,
-                 0},
-        Replaced{"ASetGroupIdFileOfAnotherGroup", "root:users", 02750, {}, {}, false, 0},
+        Replaced{.row = "NoAclInAFolderWhoseDefaultAclNamesAUser",
+                 .mode = 0600,
+                 .folderAcl = {"-d", "-m", "u:daemon:rw"}},
+        Replaced{.row = "ASetGroupIdFileOfAnotherGroup", .owner = "root:users", .mode = 02750},
         // nobody may not give a file to users, and so writes over it in place.
-        Replaced{"NobodyOverAFileOfNobodyAndUsers", "nobody:users", 0664, {}, {}, true, 0},
-        Replaced{"NobodyInPlaceUnderASizeLimitSmallerThanTheContent",
-                 "nobody:users",
-                 0664,
-                 {},
-                 {},
-                 true,
-                 100,
-                 true},
+        Replaced{.row = "NobodyOverAFileOfNobodyAndUsers",
+                 .owner = "nobody:users",
+                 .mode = 0664,
+                 .asNobody = true},
+        Replaced{.row = "NobodyInPlaceOverALongerFile",
+                 .owner = "nobody:users",
+                 .mode = 0664,
+                 .asNobody = true,
+                 .oldLength = 10240},
+        // The write would stop at the limit and leave the file half new, half old.
+        Replaced{.row = "NobodyInPlaceOverALongerFileUnderASizeLimitBelowTheContent",
+                 .owner = "nobody:users",
+                 .mode = 0664,
+                 .asNobody = true,
+                 .sizeLimit = 100,
+                 .refused = true,
+                 .oldLength = 10240},
+        Replaced{.row = "NobodyInPlaceABankOverALongerFileUnderASizeLimitBelowTheBank",
+                 .owner = "nobody:users",
+                 .mode = 0664,
+                 .asNobody = true,
+                 .sizeLimit = 20480,
+                 .refused = true,
+                 .oldLength = 40000,
+                 .bank = true},
+        Replaced{.row = "NobodyInPlaceUnderASizeLimitSmallerThanTheContent",
+                 .owner = "nobody:users",
+                 .mode = 0664,
+                 .asNobody = true,
+                 .sizeLimit = 100,
+                 .refused = true},
+        // A disk that fails once the first bytes are written, as a copy-on-write file system can
+        // even after the room was reserved.
+        Replaced{.row = "NobodyInPlaceFailingHalfwayThroughTheWrite",
+                 .owner = "nobody:users",
+                 .mode = 0664,
+                 .asNobody = true,
+                 .refused = true,
+                 .oldLength = 10240,
+                 .failAt = Moment::InPlaceWrite},
+        Replaced{.row = "NobodyInPlaceFailingAtTheSync",
+                 .owner = "nobody:users",
+                 .mode = 0664,
+                 .asNobody = true,
+                 .refused = true,
+                 .failAt = Moment::InPlaceSync},
+        // A folder the user may not write takes no new file; the file itself is theirs to write.
+        Replaced{.row = "NobodyOverItsOwnFileInRootsFolder",
+                 .owner = "nobody:nogroup",
+                 .mode = 0664,
+                 .asNobody = true,
+                 .oldLength = 10240,
+                 .rootsFolder = true},
         // What the user may not write is not replaced, even where the folder would let it be.
-        Replaced{"NobodyOverItsOwnReadOnlyFile", "nobody:nogroup", 0444, {}, {}, true, 0, true},
-        Replaced{"NobodyOverAFileOfRootItMayNotWrite", "root:root", 0644, {}, {}, true, 0, true}),
+        Replaced{.row = "NobodyOverItsOwnReadOnlyFile",
+                 .owner = "nobody:nogroup",
+                 .mode = 0444,
+                 .asNobody = true,
+                 .refused = true},
+        Replaced{.row = "NobodyOverAFileOfRootItMayNotWrite",
+                 .owner = "root:root",
+                 .mode = 0644,
+                 .asNobody = true,
+                 .refused = true}),
     [](const testing::TestParamInfo<Replaced>& info) { return std::string(info.param.row); });
+
+// A replacement's temporary file holds the new content before it has the old file's mode, and a
+// descriptor opened on it then would stay good afterwards: so no one else may open it at all,
+// whatever the umask and the folder's default ACL would give a new file.
+TEST(ReplacedFileTemporary, IsOpenToNoOneButTheWriter) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "trying the temporary file as another user needs root";
+    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(
+        QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFileDevice::ExeOther));
+    const QString folder = dir.filePath("folder");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    const QString path = fixtures::writeFile(folder + "/old.syx", kOld);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+    ASSERT_TRUE(fixtures::setAcl(folder, {"-d", "-m", "u:nobody:rw,g::rw,o::rw"}));
+    const QString before = fixtures::ownerGroupModeAcl(path);
+
+    int seen = 0;
+    mode_t modeWhenMade = 07777;
+    int readOpen = 0;
+    int writeOpen = 0;
+    WriteResult r;
+    {
+        Hooked looking([&](Moment m, const QByteArray& temporary) {
+            if (m != Moment::TemporaryMade) {
+                return 0;
+            }
+            ++seen;
+            struct stat st {};
+            ::stat(temporary.constData(), &st);
+            modeWhenMade = st.st_mode & 07777;
+            fixtures::Unprivileged other;
+            for (auto [flags, opened] : {std::pair{O_RDONLY, &readOpen}, {O_WRONLY, &writeOpen}}) {
+                const int fd = ::open(temporary.constData(), flags);
+                *opened = fd >= 0 ? 0 : errno;
+                if (fd >= 0) {
+                    ::close(fd);
+                }
+            }
+            return 0;
+        });
+        const mode_t saved = ::umask(0);
+        r = writeFileAtomically(FolderItem(path), fixtures::program(2, 5));
+        ::umask(saved);
+    }
+
+    ASSERT_EQ(seen, 1);
+    EXPECT_EQ(modeWhenMade & 077, 0u);  // with an ACL, the group's bits are its mask
+    EXPECT_EQ(readOpen, EACCES);
+    EXPECT_EQ(writeOpen, EACCES);
+    EXPECT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_EQ(fixtures::readFile(path), fixtures::program(2, 5));
+    EXPECT_EQ(fixtures::ownerGroupModeAcl(path).toStdString(), before.toStdString());
+}
+
+QStringList everythingIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+QString linkTarget(const QString& path) {
+    char target[4096];
+    const ssize_t n = ::readlink(QFile::encodeName(path).constData(), target, sizeof target);
+    return n < 0 ? QString() : QFile::decodeName(QByteArray(target, n));
+}
+
+// The user names the file a link leads to: that file is written, and the link stays a link.
+// Where the link leads nowhere, the file is made there as open() would make it.
+TEST(ReplacedFileThroughALink, WritesTheFileItLeadsTo) {
+    for (const bool dangling : {false, true}) {
+        SCOPED_TRACE(dangling ? "a link that leads nowhere" : "a link to a file");
+        QTemporaryDir dir;
+        const QString elsewhere = dir.filePath("elsewhere");
+        const QString chosen = dir.filePath("chosen");
+        ASSERT_TRUE(QDir().mkdir(elsewhere) && QDir().mkdir(chosen));
+        const QString target = elsewhere + "/target.syx";
+        QString before;
+        if (dangling) {
+            // What any new file there gets.
+            ::close(::open(QFile::encodeName(elsewhere + "/made by open").constData(),
+                           O_CREAT | O_EXCL | O_WRONLY, 0666));
+            before = fixtures::ownerGroupModeAcl(elsewhere + "/made by open");
+        } else {
+            fixtures::writeFile(target, oldContent(1000));
+            ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
+            before = fixtures::ownerGroupModeAcl(target);
+        }
+        const QString link = chosen + "/link.syx";
+        ASSERT_TRUE(QFile::link(target, link));
+
+        const WriteResult r = writeFileAtomically(FolderItem(link), fixtures::program(2, 5));
+
+        EXPECT_TRUE(r.ok()) << r.error.toStdString();
+        EXPECT_EQ(linkTarget(link), target);
+        EXPECT_EQ(fixtures::readFile(target), fixtures::program(2, 5));
+        EXPECT_EQ(fixtures::ownerGroupModeAcl(target).toStdString(), before.toStdString());
+        EXPECT_EQ(everythingIn(chosen), QStringList{"link.syx"});
+        EXPECT_EQ(everythingIn(elsewhere).filter("target.syx"), QStringList{"target.syx"});
+        EXPECT_EQ(everythingIn(elsewhere).size(), dangling ? 2 : 1);
+    }
+}
+
+// A link made to a file that has gone: where the write fails, the file it made goes too.
+TEST(ReplacedFileThroughALink, AFailedWriteTakesAwayTheFileItMade) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath("target.syx");
+    const QString link = dir.filePath("link.syx");
+    ASSERT_TRUE(QFile::link(target, link));
+    WriteResult r;
+    {
+        fixtures::FileSizeLimit limit(100);
+        r = writeFileAtomically(FolderItem(link), fixtures::program(2, 5));
+    }
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(everythingIn(dir.path()), QStringList{"link.syx"});
+    EXPECT_EQ(linkTarget(link), target);
+}
+
+// A FIFO, a device, a socket or a folder under the chosen name is no file to replace, whether
+// it is named directly or through a link: the write is refused and it stays what it was.
+TEST(ReplacedFileNotRegular, IsRefusedAndLeftAsItWas) {
+    QTemporaryDir dir;
+    const QString things = dir.filePath("things");
+    ASSERT_TRUE(QDir().mkdir(things));
+    QStringList names;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(things + "/fifo.syx").constData(), 0644), 0);
+    names << "fifo.syx";
+    // The numbers of /dev/null, made here: the real one is never the test's to risk.
+    if (::mknod(QFile::encodeName(things + "/null.syx").constData(), S_IFCHR | 0666,
+                makedev(1, 3)) == 0) {
+        names << "null.syx";
+    } else {
+        std::cout << "[  SKIPPED ] the device row: mknod is refused here (" << std::strerror(errno)
+                  << ")\n";
+    }
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listening, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, QFile::encodeName(things + "/socket.syx").constData(),
+                 sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    names << "socket.syx";
+    ASSERT_TRUE(QDir().mkdir(things + "/folder.syx"));
+    names << "folder.syx";
+
+    const QString links = dir.filePath("links");
+    ASSERT_TRUE(QDir().mkdir(links));
+    for (const QString& name : names) {
+        ASSERT_TRUE(QFile::link(things + "/" + name, links + "/" + name));
+    }
+    const auto identity = [](const QString& path) {
+        struct stat st {};
+        ::lstat(QFile::encodeName(path).constData(), &st);
+        return std::tuple{st.st_dev, st.st_ino, st.st_mode, st.st_rdev};
+    };
+
+    for (const QString& name : names) {
+        for (const QString& chosen : {things + "/" + name, links + "/" + name}) {
+            SCOPED_TRACE(chosen.toStdString());
+            const auto thing = identity(things + "/" + name);
+            const auto named = identity(chosen);
+            const WriteResult r = writeFileAtomically(FolderItem(chosen), fixtures::program());
+            EXPECT_FALSE(r.ok());
+            EXPECT_EQ(identity(things + "/" + name), thing);
+            EXPECT_EQ(identity(chosen), named);
+        }
+    }
+    ::close(listening);
+    names.sort();
+    EXPECT_EQ(everythingIn(things), names);
+    EXPECT_EQ(everythingIn(links), names);
+}
+
+// The kernel does not follow a link of another user in a shared sticky folder
+// (fs.protected_symlinks), so that no one can send another's writes elsewhere: the program
+// follows a link only as the kernel would, and so not that one either.
+TEST(ReplacedFileThroughALink, IsNotFollowedWhereTheKernelWouldNotFollowIt) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "a link of another user needs root to make";
+    }
+    const char* setting = "/proc/sys/fs/protected_symlinks";
+    const QByteArray was = fixtures::readFile(setting).trimmed();
+    if (was != "1" && !QFile(setting).open(QIODevice::WriteOnly)) {
+        GTEST_SKIP() << "fs.protected_symlinks is " << was.toStdString()
+                     << " and can't be set here, so the kernel follows every link";
+    }
+    struct Restore {
+        QByteArray value;
+        const char* path;
+        ~Restore() {
+            QFile f(path);
+            if (value != "1" && f.open(QIODevice::WriteOnly)) {
+                f.write(value);
+            }
+        }
+    } restore{was, setting};
+    if (was != "1") {
+        QFile f(setting);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("1") == 1);
+    }
+
+    QTemporaryDir dir;
+    const QString shared = dir.filePath("shared");
+    ASSERT_TRUE(QDir().mkdir(shared));
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    const QString victim = fixtures::writeFile(dir.filePath("victim.syx"), kOld);
+    const QString link = shared + "/out.syx";
+    ASSERT_TRUE(QFile::link(victim, link));
+    ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), 1, 1), 0);  // daemon's
+
+    const WriteResult r = writeFileAtomically(FolderItem(link), fixtures::program());
+
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(fixtures::readFile(victim), kOld);
+    EXPECT_EQ(linkTarget(link), victim);
+    EXPECT_EQ(everythingIn(shared), QStringList{"out.syx"});
+}
 
 // A file system mounted on a folder of its own for one test, and unmounted after it.
 class Mounted {
@@ -139,6 +448,10 @@ public:
     // ramfs: owners of its own, but no ACLs.
     static std::unique_ptr<Mounted> ramfs(const QString& at) {
         return mountWith("mount", {"-t", "ramfs", "ramfs", at}, at);
+    }
+    // tmpfs of a given size, to be filled.
+    static std::unique_ptr<Mounted> tmpfs(const QString& at, const QString& size) {
+        return mountWith("mount", {"-t", "tmpfs", "-o", "size=" + size, "tmpfs", at}, at);
     }
     // FAT, as on the USB sticks synthesizer files travel on: no owners and no ACLs. By the
     // kernel where it has FAT, else through FUSE.
@@ -198,7 +511,60 @@ TEST(ReplacedFileWithoutAcls, IsWrittenOnRamfsAndFat) {
         EXPECT_EQ(fixtures::readFile(path), written);
         EXPECT_EQ(fixtures::ownerGroupModeAcl(path).toStdString(), before.toStdString());
         EXPECT_EQ(QDir(at).entryList(QDir::Files | QDir::Hidden), QStringList{"old.syx"});
+
+        // A file made only where none is takes its name there too, whichever way of taking a
+        // free name the file system offers, and only once.
+        const FolderItem fresh(at + "/new.syx");
+        const WriteResult created =
+            writeFileAtomically(fresh, written, WriteMode::CreateOnlyIfAbsent);
+        EXPECT_TRUE(created.ok()) << created.error.toStdString();
+        const WriteResult again =
+            writeFileAtomically(fresh, fixtures::program(), WriteMode::CreateOnlyIfAbsent);
+        EXPECT_TRUE(again.alreadyExists);
+        EXPECT_EQ(fixtures::readFile(fresh.path()), written);
+        EXPECT_EQ(QDir(at).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{"new.syx", "old.syx"}));
     }
+}
+
+// On a full disk the room for the new content can't be reserved: the file written in place keeps
+// every old byte and its length, and nothing is left beside it.
+TEST(ReplacedFileInPlace, OnAFullFileSystemKeepsTheOldBytes) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "mounting a file system and writing as nobody need root";
+    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(
+        QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFileDevice::ExeOther));
+    const QString at = dir.filePath("small");
+    ASSERT_TRUE(QDir().mkdir(at));
+    const auto mounted = Mounted::tmpfs(at, "64k");
+    if (!mounted) {
+        GTEST_SKIP() << "a tmpfs can't be mounted here";
+    }
+    ASSERT_TRUE(fixtures::giveOwner(at, "nobody", "nogroup"));
+    const QString path = fixtures::writeFile(at + "/old.syx", kOld);
+    ASSERT_TRUE(fixtures::giveOwner(path, "nobody", "users"));  // so it is written in place
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0664), 0);
+    {
+        QFile filler(at + "/filler");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray page(4096, 'f');
+        while (filler.write(page) == page.size()) {
+        }
+    }
+    const QString before = fixtures::ownerGroupModeAcl(path);
+
+    WriteResult r;
+    {
+        fixtures::Unprivileged asNobody;
+        r = writeFileAtomically(FolderItem(path), fixtures::bank());
+    }
+
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(fixtures::readFile(path), kOld);
+    EXPECT_EQ(fixtures::ownerGroupModeAcl(path).toStdString(), before.toStdString());
+    EXPECT_EQ(everythingIn(at), (QStringList{"filler", "old.syx"}));
 }
 
 }  // namespace

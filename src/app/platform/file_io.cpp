@@ -2,15 +2,14 @@
 
 #include "app/platform/replaced_file.h"
 #include "app/platform/system_error.h"
+#include "app/platform/temporary_file.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include <fcntl.h>
@@ -83,138 +82,56 @@ ReadResult readUpTo(const FolderItem& file, qint64 count, bool refuseLarger) {
     return r;
 }
 
-// A temporary file beside the destination, under a name nobody else has, made as any new file
-// there is made: asked for with mode 0666, so that the folder's default ACL, or else the umask,
-// decides its mode. Nothing changes that mode afterwards, so the file it becomes has it too.
-// Unless it was given its final name, it goes when this goes.
-class TemporaryFile {
-public:
-    explicit TemporaryFile(const QString& folder) {
-        static constexpr char kLetters[] =
-            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            QString name = QStringLiteral(".quorvantile-");
-            for (int i = 0; i < 6; ++i) {
-                name += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(62)]);
-            }
-            const QString candidate = QDir(folder).filePath(name);
-            const int fd = ::open(QFile::encodeName(candidate).constData(),
-                                  O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd >= 0) {
-                path_ = candidate;
-                if (!file_.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-                    error_ = describe(file_);
-                    ::close(fd);
-                }
-                return;
-            }
-            if (errno != EEXIST) {
-                break;
-            }
-        }
-        error_ = systemError(folder);
-    }
-    ~TemporaryFile() {
-        file_.close();
-        if (!path_.isEmpty() && !named_) {
-            ::unlink(QFile::encodeName(path_).constData());
-        }
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-    bool isOpen() const { return file_.isOpen(); }
-    QString error() const { return error_; }
-    QFile& file() { return file_; }
-    const QString& path() const { return path_; }
-    // It is under its final name now, and no longer under its own.
-    void named() { named_ = true; }
-
-private:
-    QFile file_;
-    QString path_;
-    QString error_;
-    bool named_ = false;
-};
-
-// Writes into a temporary file beside the destination, then gives it the destination's name:
-// without replacing a file of that name (renameat2 with RENAME_NOREPLACE, or link and unlink,
-// as Qt does it), or replacing it in one step. Where `kept` is given, the temporary file first
-// gets what the file it replaces has; where it can't, `notKept` says so and nothing is written.
-WriteResult writeThroughTemporary(const QString& destination, const QByteArray& content,
-                                  bool replace, bool sync,
-                                  const replaced_file::Kept* kept = nullptr,
-                                  bool* notKept = nullptr) {
+WriteResult failed(const QString& error, bool alreadyExists = false) {
     WriteResult r;
-    if (!replace && QFileInfo::exists(destination)) {
-        r.alreadyExists = true;
-        r.error = QStringLiteral("%1 exists already").arg(destination);
-        return r;
-    }
-    TemporaryFile tmp(QFileInfo(destination).absolutePath());
-    if (!tmp.isOpen()) {
-        r.error = tmp.error();
-        return r;
-    }
-    QFile& f = tmp.file();
-    if (kept != nullptr && !replaced_file::giveKept(f.handle(), *kept)) {
-        *notKept = true;
-        r.error =
-            QStringLiteral("%1 could not keep its owner, group or permissions").arg(destination);
-        return r;  // the temporary file removes itself
-    }
-    if (!writeAll(f, content) || !f.flush() || (sync && ::fdatasync(f.handle()) != 0)) {
-        r.error = f.error() != QFileDevice::NoError ? describe(f) : systemError(destination);
-        return r;
-    }
-    f.close();
-    if (replace && !sync) {
-        // A scratch copy: the old one goes first. ext4 flushes a file that replaces another by
-        // rename, which would make the copy cost as much as a durable write.
-        QFile::remove(destination);
-    }
-    const QByteArray from = QFile::encodeName(tmp.path());
-    const QByteArray to = QFile::encodeName(destination);
-    const bool named = replace ? std::rename(from.constData(), to.constData()) == 0
-                               : QFile::rename(tmp.path(), destination);
-    if (!named) {
-        r.alreadyExists = !replace && QFileInfo::exists(destination);
-        r.error = QStringLiteral("%1 could not be created").arg(destination);
-        return r;
-    }
-    tmp.named();
+    r.error = error;
+    r.alreadyExists = alreadyExists;
     return r;
 }
 
-// Replaces a file the user chose to write over, keeping what it had: the new file gets the old
-// one's owner, group, ACL and mode before it takes the name. Where they are not the user's to
-// give (a file of another owner, or of a group the user is not in, in a folder the user may
-// write), the content is written in place instead, which keeps them as they are.
-WriteResult replaceKeepingWhatItHad(const QString& destination, const QByteArray& content) {
-    // Through a link, the file it leads to is written: that is the file the user named.
-    const QFileInfo info(destination);
-    const QString target = info.exists() ? info.canonicalFilePath() : destination;
-    const QByteArray name = QFile::encodeName(target);
-    replaced_file::Kept kept;
-    if (::stat(name.constData(), &kept.status) != 0 || !S_ISREG(kept.status.st_mode)) {
-        return writeThroughTemporary(target, content, true, true);
+// A name that must not be taken yet: anything under it, even a link that leads nowhere, is in
+// the way, and the complete file takes the name only where it is still free then.
+WriteResult createOnlyIfAbsent(const QString& destination, const QByteArray& content) {
+    const QByteArray name = QFile::encodeName(destination);
+    const QString exists = QStringLiteral("%1 exists already").arg(destination);
+    struct stat there {};
+    if (::lstat(name.constData(), &there) == 0) {
+        return failed(exists, true);
     }
-    // A file the user may not write is not replaced either, even where the folder would let it.
-    if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0) {
-        WriteResult r;
-        r.error = systemError(target);
-        return r;
+    // Asked for with 0666, so that the folder's default ACL, or else the umask, decides its mode
+    // as for any new file there; nothing changes it afterwards.
+    const QString folder = QFileInfo(destination).absolutePath();
+    TemporaryFile tmp(folder, 0666);
+    if (!tmp.isOpen()) {
+        return failed(systemError(folder, tmp.error()));
     }
-    if (replaced_file::readAccessAcl(name, kept.accessAcl)) {
-        bool notKept = false;
-        WriteResult r = writeThroughTemporary(target, content, true, true, &kept, &notKept);
-        if (!notKept) {
-            return r;
-        }
+    if (const int error = tmp.writeAndClose(content, true)) {
+        return failed(systemError(destination, error));
     }
-    WriteResult r;
-    r.error = replaced_file::writeInPlace(name, kept.status, content);
-    return r;
+    if (const int error = tmp.takeFreeName(name)) {
+        return error == EEXIST ? failed(exists, true) : failed(systemError(destination, error));
+    }
+    return {};
+}
+
+// A working copy of our own, in our own folder.
+WriteResult replaceScratch(const QString& destination, const QByteArray& content) {
+    const QString folder = QFileInfo(destination).absolutePath();
+    TemporaryFile tmp(folder, 0666);
+    if (!tmp.isOpen()) {
+        return failed(systemError(folder, tmp.error()));
+    }
+    if (const int error = tmp.writeAndClose(content, false)) {
+        return failed(systemError(destination, error));
+    }
+    // The old copy goes first: ext4 flushes a file that replaces another by rename, which would
+    // make the copy cost as much as a durable write.
+    const QByteArray name = QFile::encodeName(destination);
+    ::unlink(name.constData());
+    if (const int error = tmp.replace(name)) {
+        return failed(systemError(destination, error));
+    }
+    return {};
 }
 
 }  // namespace
@@ -249,13 +166,13 @@ WriteResult writeFileAtomically(const FolderItem& destination, const ContentProd
     }
     switch (mode) {
         case WriteMode::CreateOnlyIfAbsent:
-            return writeThroughTemporary(destination.path(), content, false, true);
+            return createOnlyIfAbsent(destination.path(), content);
         case WriteMode::ReplaceScratch:
-            return writeThroughTemporary(destination.path(), content, true, false);
+            return replaceScratch(destination.path(), content);
         case WriteMode::ReplaceExisting:
             break;
     }
-    return replaceKeepingWhatItHad(destination.path(), content);
+    return failed(replaced_file::replace(destination.path(), content));
 }
 
 WriteResult writeFileAtomically(const FolderItem& destination, const QByteArray& bytes,

@@ -28,17 +28,19 @@ ReadResult readFileHead(const FolderItem& file, qint64 count);
 //
 // What a caller can rely on: a success means every byte reached the disk (for a scratch copy:
 // was handed to the system) and the file is under the final name. On any failure, whether the
-// producer's, a write, the flush or the sync the disk refused, nothing new is under the final
-// name, no temporary file is left behind, and an existing file of that name keeps its bytes
-// (written in place, it keeps them against a full disk or a size limit, which are met while the
-// room is reserved; only a disk that fails outright in the middle of the write can change them).
+// producer's, a write, the sync or the close the disk refused, nothing new is under the final
+// name, no temporary file is left behind, and an existing file of that name keeps its bytes and
+// length (written in place, a failure puts them back; only a crash in the middle of that write
+// can leave the file partly new).
 enum class WriteMode {
-    // An existing file of that name is replaced and keeps its owner, group, mode and ACL: the
-    // new file gets them before it takes the name, or, where they are not the user's to give,
-    // the content is written over the old file in place after room for it is reserved. A file
-    // the user may not write is not replaced. Through a link, the file it leads to is written.
+    // An existing regular file of that name is replaced and keeps its owner, group, mode and
+    // ACL: the new file gets them before it takes the name, or, where they are not the user's to
+    // give or the folder takes no new file, the content is written over the old file in place.
+    // A file the user may not write, and anything that is no regular file, is not replaced.
+    // Through a link, the file it leads to is written, where the kernel would follow the link.
     ReplaceExisting,
-    CreateOnlyIfAbsent,  // an existing file of that name is left alone and the write fails
+    // Nothing under that name, not even a link, is touched: the write fails with alreadyExists.
+    CreateOnlyIfAbsent,
     // A working copy of our own that need not outlive a crash: still replaced completely or not
     // at all, but without waiting for the disk.
     ReplaceScratch,

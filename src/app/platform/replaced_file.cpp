@@ -1,11 +1,17 @@
 #include "app/platform/replaced_file.h"
 
+#include "app/platform/descriptor.h"
+#include "app/platform/in_place_write.h"
 #include "app/platform/system_error.h"
+#include "app/platform/temporary_file.h"
+#include "app/platform/write_seam.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
+#include <cstdlib>
+#include <memory>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/xattr.h>
@@ -17,61 +23,33 @@ namespace {
 
 constexpr char kAccessAcl[] = "system.posix_acl_access";
 
+// What the file being replaced has that a file made anew beside it would not get by itself.
+struct Kept {
+    struct stat status {};
+    // The raw access ACL, copied as it stands; empty where the file has none beyond its mode or
+    // its file system keeps none (FAT, ramfs).
+    QByteArray accessAcl;
+};
+
+QString failure(const QByteArray& path, int error = errno) {
+    return systemError(QFile::decodeName(path), error);
+}
+
+QString notRegular(const QByteArray& path) {
+    return QStringLiteral("%1 is not a regular file").arg(QFile::decodeName(path));
+}
+
+QString changed(const QByteArray& path) {
+    return QStringLiteral("%1 changed while it was written").arg(QFile::decodeName(path));
+}
+
 // A file system without ACLs (FAT, ramfs) says so; its files have nothing to keep but the mode.
 bool noAclsThere(int error) {
     return error == ENOTSUP || error == EOPNOTSUPP;
 }
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    // Closes it now, for the error a network file system may give only here.
-    bool close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
-// Opens the file to write over it; read access, where the user has it, lets the reservation
-// be made even where the file system can't reserve and the C library must write to do it.
-int openForWriting(const QByteArray& path) {
-    const int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-    const int fd = ::open(path.constData(), O_RDWR | flags);
-    return fd >= 0 || errno != EACCES ? fd : ::open(path.constData(), O_WRONLY | flags);
-}
-
-bool writeAt(int fd, const QByteArray& bytes) {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.constData() + done, bytes.size() - done, done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            if (n == 0) {
-                errno = EIO;
-            }
-            return false;
-        }
-        done += n;
-    }
-    return true;
-}
-
-}  // namespace
-
+// The access ACL of `path` (links already followed): empty where it has none. False when it
+// can't be read: what can't be read can't be copied, so the caller writes in place instead.
 bool readAccessAcl(const QByteArray& path, QByteArray& acl) {
     acl.clear();
     for (;;) {
@@ -92,6 +70,9 @@ bool readAccessAcl(const QByteArray& path, QByteArray& acl) {
     }
 }
 
+// Gives the new file open as `fd` what the old one had: the owner and group where they differ
+// from its own, then the access ACL, then the mode. False when any of it can't be given (an
+// owner or a group that is not the user's to give, most often).
 bool giveKept(int fd, const Kept& kept) {
     struct stat own {};
     if (::fstat(fd, &own) != 0) {
@@ -124,32 +105,142 @@ bool giveKept(int fd, const Kept& kept) {
     return (own.st_mode & 07777) == mode || ::fchmod(fd, mode) == 0;
 }
 
-QString writeInPlace(const QByteArray& path, const struct stat& expected, const QByteArray& bytes) {
-    Descriptor file(openForWriting(path));
-    if (file.get() < 0) {
-        return systemError(QFile::decodeName(path));
+QByteArray folderOf(const QByteArray& path) {
+    return QFile::encodeName(QFileInfo(QFile::decodeName(path)).absolutePath());
+}
+
+// The new content in a temporary file that takes the old one's name. Nothing, where it must be
+// written in place instead: the folder takes no new file, or what the old file had can't be
+// given to one.
+std::optional<QString> replaceThroughTemporary(const QByteArray& target, const Kept& kept,
+                                               const QByteArray& bytes) {
+    // Made for the writer alone: until it has the old file's mode and ACL, no one else can open
+    // it, and a descriptor opened early would stay good after them. Under 0600 a folder's
+    // default ACL grants nothing either, its mask being the group's bits of the mode.
+    TemporaryFile tmp(QFile::decodeName(folderOf(target)), 0600);
+    if (!tmp.isOpen()) {
+        return std::nullopt;
     }
-    struct stat opened {};
-    if (::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
-        !sameFile(opened, expected)) {
-        return QStringLiteral("%1 changed while it was written").arg(QFile::decodeName(path));
+    write_seam::at(write_seam::Moment::TemporaryMade, tmp.path());
+    if (!giveKept(tmp.handle(), kept)) {
+        return std::nullopt;
     }
-    if (!bytes.isEmpty()) {
-        int reserved;
-        do {
-            reserved = ::posix_fallocate(file.get(), 0, bytes.size());
-        } while (reserved == EINTR);
-        if (reserved != 0) {
-            // A reservation cut short may have lengthened the file, never changed its content.
-            [[maybe_unused]] const int cut = ::ftruncate(file.get(), opened.st_size);
-            return systemError(QFile::decodeName(path), reserved);
+    if (const int error = tmp.writeAndClose(bytes, true)) {
+        return failure(target, error);
+    }
+    // The name must still lead to the file looked at: a FIFO or a link put in its place
+    // meanwhile is not replaced.
+    struct stat now {};
+    if (::lstat(target.constData(), &now) != 0 || !S_ISREG(now.st_mode) ||
+        !sameFile(now, kept.status)) {
+        return changed(target);
+    }
+    if (const int error = tmp.replace(target)) {
+        return failure(target, error);
+    }
+    return QString();
+}
+
+QString replaceRegularFile(const QByteArray& target, const struct stat& status,
+                           const QByteArray& bytes) {
+    // A file the user may not write is not replaced, even where the folder would let it be.
+    if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0) {
+        return failure(target);
+    }
+    Kept kept{status, {}};
+    if (readAccessAcl(target, kept.accessAcl)) {
+        if (std::optional<QString> done = replaceThroughTemporary(target, kept, bytes)) {
+            return *done;
         }
     }
-    if (!writeAt(file.get(), bytes) || ::ftruncate(file.get(), bytes.size()) != 0 ||
-        ::fdatasync(file.get()) != 0 || !file.close()) {
-        return systemError(QFile::decodeName(path));
+    return in_place::writeInPlace(target, status, bytes);
+}
+
+QString writeNewFile(const QByteArray& path, const QByteArray& bytes) {
+    TemporaryFile tmp(QFile::decodeName(folderOf(path)), 0666);
+    if (!tmp.isOpen()) {
+        return failure(folderOf(path), tmp.error());
+    }
+    if (const int error = tmp.writeAndClose(bytes, true)) {
+        return failure(path, error);
+    }
+    if (const int error = tmp.replace(path)) {
+        return failure(path, error);
     }
     return {};
+}
+
+struct FreeDeleter {
+    void operator()(char* p) const { std::free(p); }
+};
+
+// Where a live link leads now, checked to be the file `status` was taken of.
+std::optional<QByteArray> resolved(const QByteArray& link, const struct stat& status) {
+    const std::unique_ptr<char, FreeDeleter> path(::realpath(link.constData(), nullptr));
+    struct stat there {};
+    if (!path || ::lstat(path.get(), &there) != 0 || !sameFile(there, status)) {
+        return std::nullopt;
+    }
+    return QByteArray(path.get());
+}
+
+// A link that leads nowhere names a file to be made: it is made through the link, as any
+// program's open makes it, and written. A write that fails takes away the file it made.
+QString makeThroughLink(const QByteArray& link, const QByteArray& bytes) {
+    Descriptor file(
+        ::open(link.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666));
+    if (!file.isOpen()) {
+        return failure(link);
+    }
+    struct stat made {};
+    if (::fstat(file.get(), &made) != 0) {
+        return failure(link);
+    }
+    if (!S_ISREG(made.st_mode)) {
+        return notRegular(link);
+    }
+    if (made.st_size != 0) {
+        return changed(link);  // another file took the name meanwhile, and is left alone
+    }
+    QString error = in_place::writeOver(file.get(), link, bytes);
+    if (error.isEmpty() && !file.close()) {
+        error = failure(link);
+    }
+    if (!error.isEmpty()) {
+        if (const std::optional<QByteArray> path = resolved(link, made)) {
+            ::unlink(path->constData());
+        }
+    }
+    return error;
+}
+
+}  // namespace
+
+QString replace(const QString& destination, const QByteArray& bytes) {
+    const QByteArray name = QFile::encodeName(destination);
+    struct stat named {};
+    if (::lstat(name.constData(), &named) != 0) {
+        return errno == ENOENT ? writeNewFile(name, bytes) : failure(name);
+    }
+    if (!S_ISLNK(named.st_mode)) {
+        return S_ISREG(named.st_mode) ? replaceRegularFile(name, named, bytes) : notRegular(name);
+    }
+    // Through a link, the file it leads to is written: that is the file the user named. The
+    // kernel follows it, so that a link it would not follow for this user (another user's, in a
+    // shared sticky folder) is not followed here either.
+    Descriptor followed(::open(name.constData(), O_PATH | O_CLOEXEC));
+    if (!followed.isOpen()) {
+        return errno == ENOENT ? makeThroughLink(name, bytes) : failure(name);
+    }
+    struct stat status {};
+    if (::fstat(followed.get(), &status) != 0) {
+        return failure(name);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return notRegular(name);
+    }
+    const std::optional<QByteArray> target = resolved(name, status);
+    return target ? replaceRegularFile(*target, status, bytes) : changed(name);
 }
 
 }  // namespace replaced_file

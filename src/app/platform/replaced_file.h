@@ -6,33 +6,18 @@
 #include <QByteArray>
 #include <QString>
 
-#include <sys/stat.h>
-
 namespace replaced_file {
 
-// What the file being replaced has that a file made anew beside it would not get by itself.
-struct Kept {
-    struct stat status {};
-    // The raw access ACL, copied as it stands; empty where the file has none beyond its mode or
-    // its file system keeps none (FAT, ramfs).
-    QByteArray accessAcl;
-};
-
-// Reads the access ACL of `path` (links already followed): empty where it has none. False when
-// it can't be read: what can't be read can't be copied, so the caller writes in place instead.
-bool readAccessAcl(const QByteArray& path, QByteArray& acl);
-
-// Gives the new file open as `fd` what the old one had: the owner and group where they differ
-// from its own, then the access ACL, then the mode. False when any of it can't be given (an
-// owner or a group that is not the user's to give, most often); the new file is then not to take
-// the old one's name.
-bool giveKept(int fd, const Kept& kept);
-
-// Writes `bytes` over the file at `path` in place, which keeps all it had. Room for the whole
-// content is reserved first, so that a full disk or a file-size limit changes nothing; only then
-// is the content written, the file cut to its new length and the data synced. `expected` is the
-// file as it was looked at: another file put under that name meanwhile is not written. Returns
-// the error, empty on success.
-QString writeInPlace(const QByteArray& path, const struct stat& expected, const QByteArray& bytes);
+// Writes `bytes` under `destination`, a name the user chose to write over:
+// - nothing there: a new file, made as any new file in that folder is made;
+// - a regular file: a temporary file made for the writer alone gets the old file's owner, group,
+//   ACL and mode, then the content, and then takes the name. Where those can't be given, or the
+//   folder takes no new file, the content is written over the old file in place instead;
+// - a link: the file it leads to is written as above, or made through it where it leads
+//   nowhere, and the link stays. It is followed only where the kernel follows it for this user;
+// - anything else (a FIFO, a socket, a device, a folder), or a file the user may not write:
+//   refused, and left as it was.
+// Returns the error, empty on success.
+QString replace(const QString& destination, const QByteArray& bytes);
 
 }  // namespace replaced_file

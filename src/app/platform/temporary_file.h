@@ -1,0 +1,44 @@
+#pragma once
+
+// A file that is written whole beside its destination, under a name of its own, and takes the
+// destination's name only once it is complete. Unless it has taken that name, it goes when this
+// object goes.
+
+#include <QByteArray>
+#include <QString>
+
+#include "app/platform/descriptor.h"
+
+#include <sys/types.h>
+
+class TemporaryFile {
+public:
+    // Made in `folder` with `mode`, which the umask or the folder's default ACL narrows as for
+    // any new file. Check isOpen(); error() is the errno of the failure.
+    TemporaryFile(const QString& folder, mode_t mode);
+    ~TemporaryFile();
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    bool isOpen() const { return file_.isOpen(); }
+    int error() const { return error_; }
+    int handle() const { return file_.get(); }
+    const QByteArray& path() const { return path_; }
+
+    // Writes all of `bytes`, syncs them where `sync` asks it, and closes the file, checking each
+    // step. Returns 0, or the errno of the step that failed.
+    int writeAndClose(const QByteArray& bytes, bool sync);
+
+    // Takes `destination`'s name, replacing what stands there in one step. Returns 0 or errno.
+    int replace(const QByteArray& destination);
+
+    // Takes `destination`'s name only where nothing stands under it, not even a dangling link,
+    // and never writes through a link; EEXIST where something does. Returns 0 or errno.
+    int takeFreeName(const QByteArray& destination);
+
+private:
+    Descriptor file_;
+    QByteArray path_;
+    int error_ = 0;
+    bool named_ = false;
+};
