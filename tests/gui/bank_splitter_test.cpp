@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
 
 #include <unistd.h>
@@ -157,6 +158,27 @@ private slots:
         QCOMPARE(lastMessage(), words::kCannotWritePeriod);
         QCOMPARE(filesIn(out).size(), 5);
         QCOMPARE(fixtures::readFile(QDir(out).filePath("1_Prog_1.syx")), first);
+    }
+
+    // Another user may have put a link, leading where they choose, under a name the split is
+    // about to write. It is a name in use like any other: the split stops there, the link stays
+    // as it was, and nothing is written where it leads.
+    void aLinkUnderASplitNameStopsTheSplit() {
+        auto w = openMainWindow();
+        const QString out = folder("out");
+        const QString elsewhere = folder("elsewhere");
+        const QString planted = QDir(out).filePath("3_Prog_3.syx");
+        QVERIFY(QFile::link(QDir(elsewhere).filePath("planted.syx"), planted));
+        loadAndChooseFolder(*w, fixtures::bank(8), out);
+        click(*w, "gui_performBankSplit");
+        QCOMPARE(lastMessage(), words::kCannotWritePeriod);
+        QCOMPARE(QFileInfo(planted).symLinkTarget(), QDir(elsewhere).filePath("planted.syx"));
+        QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                     QDir::NoDotAndDotDot),
+                 (QStringList{"1_Prog_1.syx", "2_Prog_2.syx", "3_Prog_3.syx"}));
+        QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                           QDir::NoDotAndDotDot),
+                 QStringList());
     }
 
     void readOnlyFolderLeavesNoPartialFile() {

@@ -6,10 +6,15 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "support/dumps.h"
 #include "support/file_size_limit.h"
 #include "support/folder_test.h"
 #include "support/gui_test.h"
+#include "support/ownership.h"
+#include "support/unprivileged.h"
 #include "support/write_paths.h"
 
 using namespace guitest;
@@ -75,6 +80,49 @@ private slots:
         QCOMPARE(fixtures::readFile(old), kOldBytes);
         QCOMPARE(entries(out), QStringList{existing});
         QVERIFY(scripted().launched.isEmpty());
+    }
+
+    // A file the user may write but not give away (of another group) is written over in place.
+    // A file-size limit below the new length refuses that write before its first byte: the
+    // longer old file keeps every byte and its length, not the new content's first bytes and
+    // the rest of its own.
+    void anInPlaceWriteUnderASizeLimitKeepsEveryOldByte_data() {
+        aRefusedWriteFailsAndKeepsWhatWasThere_data();
+    }
+
+    void anInPlaceWriteUnderASizeLimitKeepsEveryOldByte() {
+        QFETCH(WritePath, writePath);
+        QFETCH(QString, existing);
+        QFETCH(QString, message);
+        if (writePath == WritePath::BankSplitter) {
+            QSKIP("the Bank Splitter writes over no file");
+        }
+        if (::geteuid() != 0) {
+            QSKIP("a file of nobody and users, written by nobody, needs root");
+        }
+        QVERIFY(::chmod(QFile::encodeName(folder()).constData(), 0755) == 0);
+        const QString out = path("out");
+        QVERIFY(fixtures::giveOwner(out, "nobody", "nogroup"));
+        QByteArray oldBytes(10240, Qt::Uninitialized);
+        for (int i = 0; i < oldBytes.size(); ++i) {
+            oldBytes[i] = static_cast<char>('a' + i % 26);
+        }
+        const QString old = fixtures::writeFile(QDir(out).filePath(existing), oldBytes);
+        QVERIFY(fixtures::giveOwner(old, "nobody", "users"));
+        QVERIFY(::chmod(QFile::encodeName(old).constData(), 0664) == 0);
+        const QString before = fixtures::ownerGroupModeAcl(old);
+        auto w = openMainWindow();
+        const char* write = readyToWrite(*w, writePath, folder(), old);
+        QVERIFY(control(*w, write)->isEnabled());
+        {
+            fixtures::Unprivileged asNobody;
+            fixtures::FileSizeLimit limit(kRoomOnDisk);
+            click(*w, write);
+        }
+        QCOMPARE(lastMessage(), message);
+        QCOMPARE(fixtures::readFile(old), oldBytes);
+        QCOMPARE(fixtures::ownerGroupModeAcl(old), before);
+        QCOMPARE(entries(out), QStringList{existing});
     }
 };
 
