@@ -8,12 +8,16 @@
 #include "ui/main_window.h"
 #include "ui/startup.h"
 
-#include <csignal>
+#include <signal.h>
 
 int main(int argc, char** argv) {
     // A write past a file-size limit (ulimit -f) is a write error like a full disk, told to the
-    // user with the usual message; by default its signal would end the program instead.
-    std::signal(SIGXFSZ, SIG_IGN);
+    // user with the usual message; by default its signal would end the program instead. A
+    // handler, unlike an ignored signal, goes back to the default in programs started from here.
+    struct sigaction fileSizeLimit {};
+    fileSizeLimit.sa_handler = [](int) {};
+    sigemptyset(&fileSizeLimit.sa_mask);
+    sigaction(SIGXFSZ, &fileSizeLimit, nullptr);
     GuardedApplication application(argc, argv);
     QtPlatform desktop;
     prepareApplication(desktop);

@@ -3,7 +3,7 @@
 # (SIGHUP) end the program as its Quit item does: once a fat program is loaded, the private
 # temporary folder that holds its repaired copy goes with it, and the program exits with 0. A
 # signal it was started ignoring, as nohup starts it with SIGHUP, stays ignored. A write past a
-# file-size limit (SIGXFSZ) does not end it.
+# file-size limit (SIGXFSZ) does not end it, and the signal is caught, not ignored.
 # The built program runs under Xvfb, driven with xdotool as a user would drive it.
 # usage: signal_ends_program_test.sh <program>
 set -euo pipefail
@@ -119,7 +119,17 @@ messageShown() { [ "$(xdotool search --onlyvisible --pid "$pid" | wc -l)" -ge 2 
 await dialogGone && await messageShown ||
     { alive || fail "a write past the file-size limit ended the program"; fail "no message shown"; }
 hasRepairedCopy "$tmp" && fail "a repaired copy was written past the file-size limit"
+# It catches the signal rather than ignoring it: an ignored signal would stay ignored in every
+# program started from this one (the manual's viewer, the browser).
+signalBit() { # <SigIgn|SigCgt> <signal number>: 1 when the set holds it
+    local mask
+    mask=$(awk -v f="$1:" '$1 == f { print $2 }' "/proc/$pid/status")
+    echo $(((16#$mask >> ($2 - 1)) & 1))
+}
+xfsz=$(kill -l XFSZ)
+[ "$(signalBit SigIgn "$xfsz")" = 0 ] || fail "SIGXFSZ is ignored, and so in every program started from it"
+[ "$(signalBit SigCgt "$xfsz")" = 1 ] || fail "SIGXFSZ is not caught"
 kill -s TERM "$pid"
 await ended || fail "SIGTERM did not end the program"
 pid=
-echo "a write past the file-size limit is reported, and the program goes on"
+echo "a write past the file-size limit is reported, and the program goes on; SIGXFSZ is caught"
