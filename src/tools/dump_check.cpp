@@ -1,13 +1,10 @@
 // The check every loaded dump passes first, and the repair of fat dumps.
 
-#include <QDir>
-#include <QTemporaryDir>
-#include <memory>
-
 #include "app/app.h"
 #include "app/my_types.h"
 #include "app/platform/file_io.h"
 #include "app/platform/platform.h"
+#include "app/platform/private_folder.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -21,24 +18,6 @@ const Message& refusalOf(sysex::Verdict verdict) {
         default:
             return msg::kNotSysEx;
     }
-}
-
-// The repaired copies live in a folder of our own under the system's temporary folder, made
-// with owner-only permissions under a name nobody can guess, so no other user can plant a link
-// where a copy is about to be written. It goes away with the program.
-FolderItem privateTemporaryFolder() {
-    static std::unique_ptr<QTemporaryDir> folder;
-    const QString base = platform().TemporaryFolder().path();
-    if (!folder || !folder->isValid() || !QDir(folder->path()).exists() ||
-        QFileInfo(folder->path()).absolutePath() != QFileInfo(base).absoluteFilePath()) {
-        folder = std::make_unique<QTemporaryDir>(
-            QDir(base).filePath(QStringLiteral("quorvantile-XXXXXX")));
-        if (!folder->isValid()) {
-            folder.reset();
-            return {};
-        }
-    }
-    return FolderItem(folder->path());
 }
 
 }  // namespace
@@ -87,7 +66,9 @@ const RepairSetting kBankRepair{"temp.syx", sysex::kLargestFatBank, sysex::kFull
 // without them, is refused: cutting it would shift or lose the user's bytes. False when the
 // repair did not happen; the reason has been shown and the window reset.
 bool repairInto(mainWindow& w, FolderItem& loaded, const RepairSetting& s, QByteArray* original) {
-    const FolderItem folder = privateTemporaryFolder();
+    // Never the shared temporary folder itself: another user could put a link where the copy is
+    // about to be written.
+    const FolderItem folder = programTemporaryFolder().inside(platform().TemporaryFolder());
     if (folder.isNil()) {
         w.showMessage(msg::kCannotCreateTempIo);
         w.GUI_reset();
