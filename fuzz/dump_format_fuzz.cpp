@@ -184,6 +184,15 @@ std::vector<Piece> checkCut(ByteView data) {
     return pieces;
 }
 
+// A program cut short is the start of one message, whose F7 lies past the cut: an accepted
+// bank's short last piece holds no F7 anywhere, not only at its end.
+void checkAcceptedShortLastPiece(ByteView bank) {
+    const std::size_t rest = bank.size() % kProgramLength;
+    if (holdsWholePrograms(bank) && rest != 0) {
+        LAW(!hasF7Within(bank.last(rest), rest));
+    }
+}
+
 // The bank a loader would cut: the file itself, or a fat one repaired; nothing when it is
 // refused before the cut.
 std::optional<Bytes> loadedBank(ByteView file) {
@@ -215,20 +224,17 @@ void checkWholePrograms(ByteView file) {
         if (piece.size() == kProgramLength) {
             everyPieceWhole = everyPieceWhole && piece.back() == kMessageEnd;
         } else {
-            everyPieceWhole = everyPieceWhole && piece.back() != kMessageEnd;
+            everyPieceWhole = everyPieceWhole && !hasF7Within(piece, piece.size());
         }
     }
     LAW(holdsWholePrograms(*bank) == everyPieceWhole);
-    // A short last piece that ends with F7 is a message of its own, never a program cut short.
-    if (holdsWholePrograms(*bank) && bank->size() % kProgramLength != 0) {
-        LAW(bank->back() != kMessageEnd);
-    }
+    checkAcceptedShortLastPiece(*bank);
 }
 
 // Random bytes seldom look like a bank, so every input is also tried as one: a header at the
 // start of every piece and F7 at the end of every full one, its other bytes as they came. Such a
-// bank is whole unless its short last piece ends with F7, which makes that piece a message of
-// its own.
+// bank is whole unless its short last piece holds an F7, which makes that piece a message of its
+// own (and whatever follows it something else).
 void checkShapedAsBank(ByteView data) {
     Bytes bank(data.begin(),
                data.begin() + static_cast<std::ptrdiff_t>(std::min(data.size(), kFullBankLength)));
@@ -238,8 +244,8 @@ void checkShapedAsBank(ByteView data) {
             bank[p.end - 1] = kMessageEnd;
         }
     }
-    const bool shortLast = bank.size() % kProgramLength != 0;
-    LAW(holdsWholePrograms(bank) == !(shortLast && bank.back() == kMessageEnd));
+    const std::size_t rest = bank.size() % kProgramLength;
+    LAW(holdsWholePrograms(bank) == !(rest != 0 && hasF7Within(ByteView(bank).last(rest), rest)));
     checkWholePrograms(bank);
 }
 

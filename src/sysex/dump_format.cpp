@@ -94,10 +94,15 @@ bool holdsWholePrograms(ByteView dump) {
         if (!std::equal(kHeader.begin(), kHeader.begin() + headed, piece.begin())) {
             return false;
         }
-        // A full piece ends its message with F7. A shorter one must not: a recording that
-        // stopped early ends inside the program's data, so a short piece that ends with F7 is a
-        // message of its own (another kind of message, or one after the last program).
-        if ((piece.size() == kProgramLength) != (piece.back() == kMessageEnd)) {
+        // A full piece ends its message with F7; its other bytes are the program's own and may
+        // hold anything. A shorter piece is a program cut short only when it holds no F7 at all:
+        // a cut program is the start of one message, whose F7 lies past the cut. An F7 in it
+        // ends some message of its own, wherever it stands, and what follows is something else.
+        if (piece.size() == kProgramLength) {
+            if (piece.back() != kMessageEnd) {
+                return false;
+            }
+        } else if (std::find(piece.begin(), piece.end(), kMessageEnd) != piece.end()) {
             return false;
         }
     }

@@ -89,13 +89,15 @@ std::optional<Bytes> repair(ByteView file, std::size_t largestDump);
 
 // A bank is read only where it is a run of whole programs: every full 291-byte piece of the cut
 // opens with the header and closes with F7, and a shorter last piece, a program cut short,
-// opens with as much of the header as it holds and does not end with F7. F7 ends a message, and
-// a recording that stopped early stops inside the program, so a short piece that ends with F7
-// is a message of its own, not a program. Programs shifted by a stray message, another kind of
-// message or junk at the end would otherwise be cut across programs and readdressed in the
-// middle of their sound data. A single program file is the one-piece case: at 291 bytes it must
-// end with F7, and shorter it must not. Other data bytes are not looked at: names may hold any
-// byte; only the last byte of a short piece tells a message from a program cut short.
+// opens with as much of the header as it holds and holds no F7 at all. F7 ends a message, and a
+// recording that stopped early stops inside the program, before its F7: a short piece with an F7
+// anywhere in it holds a message of its own, and whatever follows that F7 is no part of this
+// program. Programs shifted by a stray message, another kind of message or junk at the end
+// would otherwise be cut across programs and readdressed in the middle of their sound data. A
+// single program file is the one-piece case: at 291 bytes it must end with F7, and shorter it
+// must hold none. The inner bytes of a full piece are not looked at: names and data may hold
+// any byte there. A cut program whose own name holds F7 (only a hand edit could put one there)
+// is refused with the rest.
 bool holdsWholePrograms(ByteView dump);
 
 // Byte values written into dumps.

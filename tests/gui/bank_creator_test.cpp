@@ -299,6 +299,8 @@ private slots:
             {"291 bytes without an F7, +", "+", "no F7", false, kNotWholeProgram},
             {"291 bytes without an F7, dropped", "drop", "no F7", false, kNotWholeProgram},
             {"a 100-byte message, dropped", "drop", "message", false, kNotWholeProgram},
+            {"a message and a program cut short, +", "+", "message and more", false,
+             kNotWholeProgram},
             {"a folder dropped", "drop", "folder", false, kNoFolders},
         };
         for (const auto& r : cases) {
@@ -343,6 +345,10 @@ private slots:
             // Another message of the same maker: shorter than a program and ending with F7, so
             // no program cut short.
             fixtures::writeFile(offered, fixtures::headed(99) + '\xF7');
+        } else if (file == "message and more") {
+            // An extra message and the first 100 bytes of a program, 111 bytes: it ends like a
+            // program cut short, but a cut program holds no F7 before its end.
+            fixtures::writeFile(offered, fixtures::extraMessage() + fixtures::program().left(100));
         } else if (file == "folder") {
             QVERIFY(QDir().mkpath(offered));
         }

@@ -1,10 +1,11 @@
 // A bank is cut, readdressed, split and listed every 291 bytes, so it is read only where those
 // pieces are whole programs. A partial bank between two extra messages, a bank shifted by one
 // extra message, programs each between messages of their own, another message of the same
-// maker, a stray byte or a short message after the last program would be cut across programs:
-// the Bank Changer would write bank and channel bytes into the sound data and call it a success,
-// and the Splitter would write the message as a program file of its own. Such a file is
-// refused at the load and nothing is written from it; a real partial bank goes through whole.
+// maker, a stray byte or a short message after the last program (alone or followed by more
+// bytes) would be cut across programs: the Bank Changer would write bank and channel bytes into
+// the sound data and call it a success, and the Splitter would write the message as a program
+// file of its own. Such a file is refused at the load and nothing is written from it; a real
+// partial bank goes through whole.
 
 #include "app/app.h"
 #include "support/dumps.h"
@@ -78,6 +79,10 @@ private slots:
                 // Ends with F7 short of a program's length: a message, not a program cut short.
                 *row("a 100-byte message of the same maker")
                     << l.loader << otherMessage(100) << 100 << kProgramRefused;
+                // Its last byte is a program's, but the F7 inside ends a message before it: a
+                // program cut short holds none.
+                *row("an extra message and the first 100 bytes of a program")
+                    << l.loader << extraMessage() + program.left(100) << 111 << kProgramRefused;
                 continue;
             }
             *row("extra message, 10 programs, extra message")
@@ -100,6 +105,13 @@ private slots:
             *row("ten programs and an 11-byte message")
                 << l.loader << fixtures::bank(10) + QByteArray::fromHex("f00020322011023c4000f7")
                 << 2921 << kBankRefused;
+            // Nor is one that holds an F7 further in: the Bank Changer would readdress the
+            // message, and the Splitter would write it out as a program.
+            *row("ten programs, an 11-byte message and 12 bytes of a program")
+                << l.loader
+                << fixtures::bank(10) + QByteArray::fromHex("f00020322011023c4000f7") +
+                       program.left(12)
+                << 2933 << kBankRefused;
         }
     }
 
@@ -183,6 +195,8 @@ private slots:
         QTest::newRow("291 bytes") << fixtures::program(3, 9);
         QTest::newRow("280 bytes") << fixtures::program(3, 9).left(280);
         QTest::newRow("fat, repaired to 291") << fixtures::fatten(fixtures::program(3, 9));
+        QTest::newRow("fat, repaired to 270")
+            << fixtures::fatten(fixtures::program(3, 9).left(270));
     }
 
     void aProgramIsLoaded() {

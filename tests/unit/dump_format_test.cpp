@@ -228,6 +228,9 @@ Bytes otherMessage(std::size_t length) {
     return m;
 }
 
+// The key-press message as it was found after the programs of a bank.
+const Bytes kKeyPress = {0xF0, 0x00, 0x20, 0x32, 0x20, 0x11, 0x02, 0x3C, 0x40, 0x00, 0xF7};
+
 struct WholeProgramsCase {
     const char* name;
     Bytes dump;
@@ -268,17 +271,45 @@ INSTANTIATE_TEST_SUITE_P(
         WholeProgramsCase{"a later piece of another model of the same maker",
                           with(bankBytes(4), 3 * 291 + 4, 0x21), 1164, false},
         // A short last piece that ends with F7 is a whole message, not a program cut short.
-        WholeProgramsCase{
-            "ten programs and an 11-byte message",
-            joined({bankBytes(10),
-                    {0xF0, 0x00, 0x20, 0x32, 0x20, 0x11, 0x02, 0x3C, 0x40, 0x00, 0xF7}}),
-            2921, false},
+        WholeProgramsCase{"ten programs and an 11-byte message", joined({bankBytes(10), kKeyPress}),
+                          2921, false},
         WholeProgramsCase{"a program and a 23-byte message", joined({kProgram, otherMessage(23)}),
                           314, false},
         WholeProgramsCase{"a 100-byte message on its own", otherMessage(100), 100, false},
+        // A program cut short is the start of one message: its bytes up to the cut hold no F7.
+        // A short piece with an F7 anywhere holds a message, and what follows is no program.
+        WholeProgramsCase{"ten programs, an 11-byte message and 12 bytes of a program",
+                          joined({bankBytes(10), kKeyPress, first(kProgram, 12)}), 2933, false},
+        WholeProgramsCase{"ten programs, an 11-byte message and 4 stray bytes",
+                          joined({bankBytes(10), kKeyPress, {0x00, 0x01, 0x02, 0x03}}), 2925,
+                          false},
+        WholeProgramsCase{
+            "ten programs and 11 bytes with an F7 at their byte 6",
+            joined({bankBytes(10),
+                    {0xF0, 0x00, 0x20, 0x32, 0x20, 0x11, 0xF7, 0x3C, 0x40, 0x00, 0x01}}),
+            2921, false},
+        WholeProgramsCase{"an 11-byte message and 100 bytes of a program",
+                          joined({kKeyPress, first(kProgram, 100)}), 111, false},
+        WholeProgramsCase{"a program and 290 bytes ending with F7",
+                          with(first(bankBytes(2), 581), 580, 0xF7), 581, false},
+        WholeProgramsCase{"three programs and 285 bytes with an F7 in the name",
+                          with(first(bankBytes(4), 1158), 873 + 270, 0xF7), 1158, false},
+        WholeProgramsCase{"a fat program repaired to a message and 259 bytes of a program",
+                          repair(joined({kExtra, kKeyPress, first(kProgram, 259), kExtra}), 291)
+                              .value_or(Bytes{}),
+                          270, false},
+        WholeProgramsCase{
+            "a fat bank repaired to 127 programs, a message and 259 bytes",
+            repair(joined({kExtra, bankBytes(127), kKeyPress, first(kProgram, 259), kExtra}), 37248)
+                .value_or(Bytes{}),
+            37227, false},
         // Whole programs, with at most one cut short at the end.
         WholeProgramsCase{"one program", kProgram, 291, true},
+        WholeProgramsCase{"one program cut to 12", first(kProgram, 12), 12, true},
+        WholeProgramsCase{"one program cut to 270", first(kProgram, 270), 270, true},
         WholeProgramsCase{"one program cut to 280", first(kProgram, 280), 280, true},
+        WholeProgramsCase{"a program and 290 bytes of the next", first(bankBytes(2), 581), 581,
+                          true},
         WholeProgramsCase{"a full bank", kBank, 37248, true},
         WholeProgramsCase{"a program and 23 bytes of the next", first(bankBytes(2), 314), 314,
                           true},
@@ -289,7 +320,17 @@ INSTANTIATE_TEST_SUITE_P(
         WholeProgramsCase{"a repaired fat bank",
                           repair(joined({kExtra, kBank, kExtra}), 37248).value_or(Bytes{}), 37248,
                           true},
+        WholeProgramsCase{
+            "a fat program repaired to 270",
+            repair(joined({kExtra, first(kProgram, 270), kExtra}), 291).value_or(Bytes{}), 270,
+            true},
+        WholeProgramsCase{
+            "a fat bank repaired to 127 programs and 270 bytes",
+            repair(joined({kExtra, first(kBank, 37227), kExtra}), 37248).value_or(Bytes{}), 37227,
+            true},
         WholeProgramsCase{"a name byte of E9", with(bankBytes(2), 291 + 265, 0xE9), 582, true},
+        WholeProgramsCase{"an F7 in a full program's name", with(bankBytes(2), 291 + 270, 0xF7),
+                          582, true},
         WholeProgramsCase{"bank and program bytes of any value",
                           with(with(bankBytes(2), 8, 0xFF), 291 + 9, 0x80), 582, true}),
     caseName<WholeProgramsCase>);
