@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "support/dumps.h"
+#include "support/files_under.h"
 #include "support/gui_test.h"
 #include "support/shown_words.h"
 #include "support/unprivileged.h"
@@ -173,12 +174,9 @@ private slots:
         click(*w, "gui_performBankSplit");
         QCOMPARE(lastMessage(), words::kCannotWritePeriod);
         QCOMPARE(QFileInfo(planted).symLinkTarget(), QDir(elsewhere).filePath("planted.syx"));
-        QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                     QDir::NoDotAndDotDot),
+        QCOMPARE(fixtures::everythingIn(out),
                  (QStringList{"1_Prog_1.syx", "2_Prog_2.syx", "3_Prog_3.syx"}));
-        QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                           QDir::NoDotAndDotDot),
-                 QStringList());
+        QCOMPARE(fixtures::everythingIn(elsewhere), QStringList());
     }
 
     void readOnlyFolderLeavesNoPartialFile() {

@@ -5,6 +5,8 @@
 
 #include "support/dumps.h"
 
+#include <unistd.h>
+
 namespace fixtures {
 
 QMap<QString, QByteArray> filesUnder(const QString& folder) {
@@ -15,6 +17,17 @@ QMap<QString, QByteArray> filesUnder(const QString& folder) {
         files.insert(QDir(folder).relativeFilePath(path), readFile(path));
     }
     return files;
+}
+
+QStringList everythingIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+QString linkTarget(const QString& path) {
+    char target[4096];
+    const ssize_t n = ::readlink(QFile::encodeName(path).constData(), target, sizeof target);
+    return n < 0 ? QString() : QFile::decodeName(QByteArray(target, n));
 }
 
 }  // namespace fixtures

@@ -6,10 +6,11 @@
 #include <QTemporaryDir>
 
 #include "app/platform/file_io.h"
-#include "app/platform/write_seam.h"
 #include "support/dumps.h"
 #include "support/file_size_limit.h"
+#include "support/files_under.h"
 #include "support/unprivileged.h"
+#include "support/write_hook.h"
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -207,26 +208,6 @@ TEST(AtomicWrite, NilDestinationIsAnError) {
     EXPECT_FALSE(writeFileAtomically(FolderItem(), QByteArray("x")).ok());
 }
 
-QStringList everythingIn(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
-}
-
-QString linkTarget(const QString& path) {
-    char target[4096];
-    const ssize_t n = ::readlink(QFile::encodeName(path).constData(), target, sizeof target);
-    return n < 0 ? QString() : QFile::decodeName(QByteArray(target, n));
-}
-
-// A hook for one scope; none again afterwards.
-class Hooked {
-public:
-    explicit Hooked(write_seam::Hook hook) { write_seam::setHook(std::move(hook)); }
-    ~Hooked() { write_seam::setHook({}); }
-    Hooked(const Hooked&) = delete;
-    Hooked& operator=(const Hooked&) = delete;
-};
-
 // Another user may put a link under a name the program is about to create in a folder they
 // share: a link that leads to where they choose. Created only where absent, the file is written
 // nowhere then, neither through the link nor in its place.
@@ -271,9 +252,10 @@ TEST(CreateOnlyIfAbsent, ANameInUseIsNeitherWrittenThroughNorReplaced) {
 
         EXPECT_FALSE(r.ok());
         EXPECT_TRUE(r.alreadyExists);
-        EXPECT_EQ(linkTarget(name), target);
-        EXPECT_EQ(everythingIn(shared), QStringList{"1_Init.syx"});
-        EXPECT_EQ(everythingIn(theirs), row.dangling ? QStringList() : QStringList{"planted.syx"});
+        EXPECT_EQ(fixtures::linkTarget(name), target);
+        EXPECT_EQ(fixtures::everythingIn(shared), QStringList{"1_Init.syx"});
+        EXPECT_EQ(fixtures::everythingIn(theirs),
+                  row.dangling ? QStringList() : QStringList{"planted.syx"});
         if (!row.dangling) {
             EXPECT_EQ(fixtures::readFile(target), "theirs");
         }
@@ -302,7 +284,7 @@ TEST(CreateOnlyIfAbsent, ANameTakenJustBeforeTheNamingIsLeftAlone) {
             const QString elsewhere = dir.filePath("elsewhere.syx");
             WriteResult r;
             {
-                Hooked racing([&](Moment m, const QByteArray& path) {
+                fixtures::WriteHook racing([&](Moment m, const QByteArray& path) {
                     if (m == Moment::NoReplaceRename) {
                         return way.noReplaceRename;
                     }
@@ -332,10 +314,10 @@ TEST(CreateOnlyIfAbsent, ANameTakenJustBeforeTheNamingIsLeftAlone) {
                 case Appears::ADanglingLink:
                     EXPECT_FALSE(r.ok());
                     EXPECT_TRUE(r.alreadyExists);
-                    EXPECT_EQ(linkTarget(name), elsewhere);
+                    EXPECT_EQ(fixtures::linkTarget(name), elsewhere);
                     break;
             }
-            EXPECT_EQ(everythingIn(dir.path()), QStringList{"out.syx"});
+            EXPECT_EQ(fixtures::everythingIn(dir.path()), QStringList{"out.syx"});
         }
     }
 }

@@ -13,11 +13,12 @@
 #include <optional>
 
 #include "app/platform/file_io.h"
-#include "app/platform/write_seam.h"
 #include "support/dumps.h"
 #include "support/file_size_limit.h"
+#include "support/files_under.h"
 #include "support/ownership.h"
 #include "support/unprivileged.h"
+#include "support/write_hook.h"
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -46,6 +47,16 @@ QByteArray oldContent(qsizetype length) {
     return bytes;
 }
 
+// A folder that other users may enter, for the tests that act as nobody.
+QString enterableFolder(const QTemporaryDir& dir, const char* name) {
+    QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFileDevice::ExeOther);
+    const QString folder = dir.filePath(name);
+    if (!QDir().mkdir(folder) || ::chmod(QFile::encodeName(folder).constData(), 0755) != 0) {
+        return QString();
+    }
+    return folder;
+}
+
 struct Replaced {
     const char* row;
     const char* owner = nullptr;  // "user:group" given to the old file; nullptr keeps the writer's
@@ -66,15 +77,6 @@ void PrintTo(const Replaced& c, std::ostream* os) {
     *os << c.row;
 }
 
-// A hook for one scope; none again afterwards.
-class Hooked {
-public:
-    explicit Hooked(write_seam::Hook hook) { write_seam::setHook(std::move(hook)); }
-    ~Hooked() { write_seam::setHook({}); }
-    Hooked(const Hooked&) = delete;
-    Hooked& operator=(const Hooked&) = delete;
-};
-
 class ReplacedFile : public testing::TestWithParam<Replaced> {};
 
 TEST_P(ReplacedFile, KeepsItsOwnerGroupModeAndAcl) {
@@ -83,11 +85,8 @@ TEST_P(ReplacedFile, KeepsItsOwnerGroupModeAndAcl) {
         GTEST_SKIP() << "giving a file to nobody:users and writing as nobody needs root";
     }
     QTemporaryDir dir;
-    ASSERT_TRUE(
-        QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFileDevice::ExeOther));
-    const QString folder = dir.filePath("folder");
-    ASSERT_TRUE(QDir().mkdir(folder));
-    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    const QString folder = enterableFolder(dir, "folder");
+    ASSERT_FALSE(folder.isEmpty());
     if (c.asNobody && !c.rootsFolder) {
         ASSERT_TRUE(fixtures::giveOwner(folder, "nobody", "nogroup"));  // nobody may write here
     }
@@ -110,7 +109,7 @@ TEST_P(ReplacedFile, KeepsItsOwnerGroupModeAndAcl) {
     const QByteArray written = c.bank ? fixtures::bank() : fixtures::program(2, 5);
     WriteResult r;
     {
-        std::optional<Hooked> failing;
+        std::optional<fixtures::WriteHook> failing;
         std::optional<fixtures::Unprivileged> asNobody;
         std::optional<fixtures::FileSizeLimit> limit;
         if (c.failAt) {
@@ -134,12 +133,18 @@ TEST_P(ReplacedFile, KeepsItsOwnerGroupModeAndAcl) {
         EXPECT_EQ(fixtures::readFile(path), written);
     }
     EXPECT_EQ(fixtures::ownerGroupModeAcl(path).toStdString(), before.toStdString());
-    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                     QDir::NoDotAndDotDot),
-              QStringList{"old.syx"});
+    EXPECT_EQ(fixtures::everythingIn(folder), QStringList{"old.syx"});
 }
 
 using write_seam::Moment;
+
+// nobody may not give a file to users, and so writes over a file of nobody and users in place.
+Replaced inPlace(Replaced row) {
+    row.owner = "nobody:users";
+    row.mode = 0664;
+    row.asNobody = true;
+    return row;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ReplacedFile,
@@ -155,53 +160,30 @@ INSTANTIATE_TEST_SUITE_P(
                  .mode = 0600,
                  .folderAcl = {"-d", "-m", "u:daemon:rw"}},
         Replaced{.row = "ASetGroupIdFileOfAnotherGroup", .owner = "root:users", .mode = 02750},
-        // nobody may not give a file to users, and so writes over it in place.
-        Replaced{.row = "NobodyOverAFileOfNobodyAndUsers",
-                 .owner = "nobody:users",
-                 .mode = 0664,
-                 .asNobody = true},
-        Replaced{.row = "NobodyInPlaceOverALongerFile",
-                 .owner = "nobody:users",
-                 .mode = 0664,
-                 .asNobody = true,
-                 .oldLength = 10240},
+        inPlace({.row = "NobodyOverAFileOfNobodyAndUsers"}),
+        inPlace({.row = "NobodyInPlaceOverALongerFile", .oldLength = 10240}),
         // The write would stop at the limit and leave the file half new, half old.
-        Replaced{.row = "NobodyInPlaceOverALongerFileUnderASizeLimitBelowTheContent",
-                 .owner = "nobody:users",
-                 .mode = 0664,
-                 .asNobody = true,
+        inPlace({.row = "NobodyInPlaceOverALongerFileUnderASizeLimitBelowTheContent",
                  .sizeLimit = 100,
                  .refused = true,
-                 .oldLength = 10240},
-        Replaced{.row = "NobodyInPlaceABankOverALongerFileUnderASizeLimitBelowTheBank",
-                 .owner = "nobody:users",
-                 .mode = 0664,
-                 .asNobody = true,
+                 .oldLength = 10240}),
+        inPlace({.row = "NobodyInPlaceABankOverALongerFileUnderASizeLimitBelowTheBank",
                  .sizeLimit = 20480,
                  .refused = true,
                  .oldLength = 40000,
-                 .bank = true},
-        Replaced{.row = "NobodyInPlaceUnderASizeLimitSmallerThanTheContent",
-                 .owner = "nobody:users",
-                 .mode = 0664,
-                 .asNobody = true,
+                 .bank = true}),
+        inPlace({.row = "NobodyInPlaceUnderASizeLimitSmallerThanTheContent",
                  .sizeLimit = 100,
-                 .refused = true},
+                 .refused = true}),
         // A disk that fails once the first bytes are written, as a copy-on-write file system can
         // even after the room was reserved.
-        Replaced{.row = "NobodyInPlaceFailingHalfwayThroughTheWrite",
-                 .owner = "nobody:users",
-                 .mode = 0664,
-                 .asNobody = true,
+        inPlace({.row = "NobodyInPlaceFailingHalfwayThroughTheWrite",
                  .refused = true,
                  .oldLength = 10240,
-                 .failAt = Moment::InPlaceWrite},
-        Replaced{.row = "NobodyInPlaceFailingAtTheSync",
-                 .owner = "nobody:users",
-                 .mode = 0664,
-                 .asNobody = true,
+                 .failAt = Moment::InPlaceWrite}),
+        inPlace({.row = "NobodyInPlaceFailingAtTheSync",
                  .refused = true,
-                 .failAt = Moment::InPlaceSync},
+                 .failAt = Moment::InPlaceSync}),
         // A folder the user may not write takes no new file; the file itself is theirs to write.
         Replaced{.row = "NobodyOverItsOwnFileInRootsFolder",
                  .owner = "nobody:nogroup",
@@ -230,11 +212,8 @@ TEST(ReplacedFileTemporary, IsOpenToNoOneButTheWriter) {
         GTEST_SKIP() << "trying the temporary file as another user needs root";
     }
     QTemporaryDir dir;
-    ASSERT_TRUE(
-        QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFileDevice::ExeOther));
-    const QString folder = dir.filePath("folder");
-    ASSERT_TRUE(QDir().mkdir(folder));
-    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    const QString folder = enterableFolder(dir, "folder");
+    ASSERT_FALSE(folder.isEmpty());
     const QString path = fixtures::writeFile(folder + "/old.syx", kOld);
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
     ASSERT_TRUE(fixtures::setAcl(folder, {"-d", "-m", "u:nobody:rw,g::rw,o::rw"}));
@@ -246,7 +225,7 @@ TEST(ReplacedFileTemporary, IsOpenToNoOneButTheWriter) {
     int writeOpen = 0;
     WriteResult r;
     {
-        Hooked looking([&](Moment m, const QByteArray& temporary) {
+        fixtures::WriteHook looking([&](Moment m, const QByteArray& temporary) {
             if (m != Moment::TemporaryMade) {
                 return 0;
             }
@@ -278,17 +257,6 @@ TEST(ReplacedFileTemporary, IsOpenToNoOneButTheWriter) {
     EXPECT_EQ(fixtures::ownerGroupModeAcl(path).toStdString(), before.toStdString());
 }
 
-QStringList everythingIn(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
-}
-
-QString linkTarget(const QString& path) {
-    char target[4096];
-    const ssize_t n = ::readlink(QFile::encodeName(path).constData(), target, sizeof target);
-    return n < 0 ? QString() : QFile::decodeName(QByteArray(target, n));
-}
-
 // The user names the file a link leads to: that file is written, and the link stays a link.
 // Where the link leads nowhere, the file is made there as open() would make it.
 TEST(ReplacedFileThroughALink, WritesTheFileItLeadsTo) {
@@ -316,12 +284,13 @@ TEST(ReplacedFileThroughALink, WritesTheFileItLeadsTo) {
         const WriteResult r = writeFileAtomically(FolderItem(link), fixtures::program(2, 5));
 
         EXPECT_TRUE(r.ok()) << r.error.toStdString();
-        EXPECT_EQ(linkTarget(link), target);
+        EXPECT_EQ(fixtures::linkTarget(link), target);
         EXPECT_EQ(fixtures::readFile(target), fixtures::program(2, 5));
         EXPECT_EQ(fixtures::ownerGroupModeAcl(target).toStdString(), before.toStdString());
-        EXPECT_EQ(everythingIn(chosen), QStringList{"link.syx"});
-        EXPECT_EQ(everythingIn(elsewhere).filter("target.syx"), QStringList{"target.syx"});
-        EXPECT_EQ(everythingIn(elsewhere).size(), dangling ? 2 : 1);
+        EXPECT_EQ(fixtures::everythingIn(chosen), QStringList{"link.syx"});
+        EXPECT_EQ(fixtures::everythingIn(elsewhere).filter("target.syx"),
+                  QStringList{"target.syx"});
+        EXPECT_EQ(fixtures::everythingIn(elsewhere).size(), dangling ? 2 : 1);
     }
 }
 
@@ -337,8 +306,8 @@ TEST(ReplacedFileThroughALink, AFailedWriteTakesAwayTheFileItMade) {
         r = writeFileAtomically(FolderItem(link), fixtures::program(2, 5));
     }
     EXPECT_FALSE(r.ok());
-    EXPECT_EQ(everythingIn(dir.path()), QStringList{"link.syx"});
-    EXPECT_EQ(linkTarget(link), target);
+    EXPECT_EQ(fixtures::everythingIn(dir.path()), QStringList{"link.syx"});
+    EXPECT_EQ(fixtures::linkTarget(link), target);
 }
 
 // A FIFO, a device, a socket or a folder under the chosen name is no file to replace, whether
@@ -393,8 +362,8 @@ TEST(ReplacedFileNotRegular, IsRefusedAndLeftAsItWas) {
     }
     ::close(listening);
     names.sort();
-    EXPECT_EQ(everythingIn(things), names);
-    EXPECT_EQ(everythingIn(links), names);
+    EXPECT_EQ(fixtures::everythingIn(things), names);
+    EXPECT_EQ(fixtures::everythingIn(links), names);
 }
 
 // The kernel does not follow a link of another user in a shared sticky folder
@@ -438,8 +407,8 @@ TEST(ReplacedFileThroughALink, IsNotFollowedWhereTheKernelWouldNotFollowIt) {
 
     EXPECT_FALSE(r.ok());
     EXPECT_EQ(fixtures::readFile(victim), kOld);
-    EXPECT_EQ(linkTarget(link), victim);
-    EXPECT_EQ(everythingIn(shared), QStringList{"out.syx"});
+    EXPECT_EQ(fixtures::linkTarget(link), victim);
+    EXPECT_EQ(fixtures::everythingIn(shared), QStringList{"out.syx"});
 }
 
 // A file system mounted on a folder of its own for one test, and unmounted after it.
@@ -534,10 +503,8 @@ TEST(ReplacedFileInPlace, OnAFullFileSystemKeepsTheOldBytes) {
         GTEST_SKIP() << "mounting a file system and writing as nobody need root";
     }
     QTemporaryDir dir;
-    ASSERT_TRUE(
-        QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFileDevice::ExeOther));
-    const QString at = dir.filePath("small");
-    ASSERT_TRUE(QDir().mkdir(at));
+    const QString at = enterableFolder(dir, "small");
+    ASSERT_FALSE(at.isEmpty());
     const auto mounted = Mounted::tmpfs(at, "64k");
     if (!mounted) {
         GTEST_SKIP() << "a tmpfs can't be mounted here";
@@ -564,7 +531,7 @@ TEST(ReplacedFileInPlace, OnAFullFileSystemKeepsTheOldBytes) {
     EXPECT_FALSE(r.ok());
     EXPECT_EQ(fixtures::readFile(path), kOld);
     EXPECT_EQ(fixtures::ownerGroupModeAcl(path).toStdString(), before.toStdString());
-    EXPECT_EQ(everythingIn(at), (QStringList{"filler", "old.syx"}));
+    EXPECT_EQ(fixtures::everythingIn(at), (QStringList{"filler", "old.syx"}));
 }
 
 }  // namespace

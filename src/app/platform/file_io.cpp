@@ -98,17 +98,7 @@ WriteResult createOnlyIfAbsent(const QString& destination, const QByteArray& con
     if (::lstat(name.constData(), &there) == 0) {
         return failed(exists, true);
     }
-    // Asked for with 0666, so that the folder's default ACL, or else the umask, decides its mode
-    // as for any new file there; nothing changes it afterwards.
-    const QString folder = QFileInfo(destination).absolutePath();
-    TemporaryFile tmp(folder, 0666);
-    if (!tmp.isOpen()) {
-        return failed(systemError(folder, tmp.error()));
-    }
-    if (const int error = tmp.writeAndClose(content, true)) {
-        return failed(systemError(destination, error));
-    }
-    if (const int error = tmp.takeFreeName(name)) {
+    if (const int error = writeBeside(name, content, Naming::FreeNameOnly)) {
         return error == EEXIST ? failed(exists, true) : failed(systemError(destination, error));
     }
     return {};
@@ -116,19 +106,7 @@ WriteResult createOnlyIfAbsent(const QString& destination, const QByteArray& con
 
 // A working copy of our own, in our own folder.
 WriteResult replaceScratch(const QString& destination, const QByteArray& content) {
-    const QString folder = QFileInfo(destination).absolutePath();
-    TemporaryFile tmp(folder, 0666);
-    if (!tmp.isOpen()) {
-        return failed(systemError(folder, tmp.error()));
-    }
-    if (const int error = tmp.writeAndClose(content, false)) {
-        return failed(systemError(destination, error));
-    }
-    // The old copy goes first: ext4 flushes a file that replaces another by rename, which would
-    // make the copy cost as much as a durable write.
-    const QByteArray name = QFile::encodeName(destination);
-    ::unlink(name.constData());
-    if (const int error = tmp.replace(name)) {
+    if (const int error = writeBeside(QFile::encodeName(destination), content, Naming::Scratch)) {
         return failed(systemError(destination, error));
     }
     return {};

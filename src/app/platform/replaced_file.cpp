@@ -156,20 +156,6 @@ QString replaceRegularFile(const QByteArray& target, const struct stat& status,
     return in_place::writeInPlace(target, status, bytes);
 }
 
-QString writeNewFile(const QByteArray& path, const QByteArray& bytes) {
-    TemporaryFile tmp(QFile::decodeName(folderOf(path)), 0666);
-    if (!tmp.isOpen()) {
-        return failure(folderOf(path), tmp.error());
-    }
-    if (const int error = tmp.writeAndClose(bytes, true)) {
-        return failure(path, error);
-    }
-    if (const int error = tmp.replace(path)) {
-        return failure(path, error);
-    }
-    return {};
-}
-
 struct FreeDeleter {
     void operator()(char* p) const { std::free(p); }
 };
@@ -220,7 +206,11 @@ QString replace(const QString& destination, const QByteArray& bytes) {
     const QByteArray name = QFile::encodeName(destination);
     struct stat named {};
     if (::lstat(name.constData(), &named) != 0) {
-        return errno == ENOENT ? writeNewFile(name, bytes) : failure(name);
+        if (errno != ENOENT) {
+            return failure(name);
+        }
+        const int error = writeBeside(name, bytes, Naming::Replace);
+        return error == 0 ? QString() : failure(name, error);
     }
     if (!S_ISLNK(named.st_mode)) {
         return S_ISREG(named.st_mode) ? replaceRegularFile(name, named, bytes) : notRegular(name);

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -125,4 +126,26 @@ int TemporaryFile::takeFreeName(const QByteArray& destination) {
     }
     named_ = true;
     return 0;
+}
+
+int writeBeside(const QByteArray& destination, const QByteArray& bytes, Naming naming) {
+    TemporaryFile tmp(QFileInfo(QFile::decodeName(destination)).absolutePath(), 0666);
+    if (!tmp.isOpen()) {
+        return tmp.error();
+    }
+    if (const int error = tmp.writeAndClose(bytes, naming != Naming::Scratch)) {
+        return error;
+    }
+    switch (naming) {
+        case Naming::FreeNameOnly:
+            return tmp.takeFreeName(destination);
+        case Naming::Scratch:
+            // ext4 flushes a file that replaces another by rename, which would make the copy
+            // cost as much as a durable write: so the old copy goes first.
+            ::unlink(destination.constData());
+            break;
+        case Naming::Replace:
+            break;
+    }
+    return tmp.replace(destination);
 }

@@ -42,3 +42,16 @@ private:
     int error_ = 0;
     bool named_ = false;
 };
+
+// How a new file beside its destination takes the destination's name.
+enum class Naming {
+    FreeNameOnly,  // only where nothing stands under it (takeFreeName)
+    Replace,       // replacing what stands there, synced first
+    Scratch,       // a copy that need not outlive a crash: not synced, the old one removed first
+};
+
+// Writes `bytes` into a new file beside `destination`, asked for with mode 0666 so that the
+// folder's default ACL, or else the umask, decides its mode as for any new file there (nothing
+// changes it afterwards), and names it as `naming` says. Returns 0 or errno: EEXIST where the
+// name is in use and only a free one would do.
+int writeBeside(const QByteArray& destination, const QByteArray& bytes, Naming naming);
