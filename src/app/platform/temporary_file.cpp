@@ -45,10 +45,12 @@ TemporaryFile::TemporaryFile(const QString& folder, mode_t mode) {
             return;
         }
         if (errno != EEXIST) {
-            break;
+            error_ = errno;
+            return;
         }
     }
-    error_ = errno;
+    // Every name tried was taken: that is no collision with the destination's name.
+    error_ = EAGAIN;
 }
 
 TemporaryFile::~TemporaryFile() {
