@@ -15,10 +15,6 @@ namespace in_place {
 
 namespace {
 
-QString failure(const QByteArray& path, int error = errno) {
-    return systemError(QFile::decodeName(path), error);
-}
-
 // Read access, where the user has it, keeps the old bytes to put back, and lets the reservation
 // be made where the file system can't reserve and the C library writes zeros to do it.
 int openForWriting(const QByteArray& path) {
@@ -72,16 +68,16 @@ void putBack(int fd, const QByteArray& old, off_t oldLength) {
 QString writeInPlace(const QByteArray& path, const struct stat& expected, const QByteArray& bytes) {
     Descriptor file(openForWriting(path));
     if (!file.isOpen()) {
-        return failure(path);
+        return systemError(path);
     }
     struct stat opened {};
     if (::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
         !sameFile(opened, expected)) {
-        return QStringLiteral("%1 changed while it was written").arg(QFile::decodeName(path));
+        return changedWhileWritten(path);
     }
     QString error = writeOver(file.get(), path, bytes);
     if (error.isEmpty() && !file.close()) {
-        error = failure(path);
+        error = systemError(path);
     }
     return error;
 }
@@ -89,13 +85,13 @@ QString writeInPlace(const QByteArray& path, const struct stat& expected, const 
 QString writeOver(int fd, const QByteArray& path, const QByteArray& bytes) {
     struct stat old {};
     if (::fstat(fd, &old) != 0) {
-        return failure(path);
+        return systemError(path);
     }
     const off_t oldLength = old.st_size;
     // posix_fallocate checks the limit only where it lengthens the file, and a write stops at the
     // limit wherever it is: without this, a limit below the new length would cut the file in two.
     if (aboveTheFileSizeLimit(bytes.size())) {
-        return failure(path, EFBIG);
+        return systemError(path, EFBIG);
     }
     if (!bytes.isEmpty()) {
         int reserved;
@@ -105,7 +101,7 @@ QString writeOver(int fd, const QByteArray& path, const QByteArray& bytes) {
         if (reserved != 0) {
             // A reservation cut short may have lengthened the file, never changed its content.
             [[maybe_unused]] const int cut = ::ftruncate(fd, oldLength);
-            return failure(path, reserved);
+            return systemError(path, reserved);
         }
     }
     // What can't be read back can't be put back, so it is not written over either.
@@ -113,11 +109,11 @@ QString writeOver(int fd, const QByteArray& path, const QByteArray& bytes) {
     if (!readWholeAt(fd, covered.data(), covered.size(), 0)) {
         const int error = errno;
         [[maybe_unused]] const int cut = ::ftruncate(fd, oldLength);
-        return failure(path, error);
+        return systemError(path, error);
     }
     if (const int error = writeNewContent(fd, path, bytes, oldLength)) {
         putBack(fd, covered, oldLength);
-        return failure(path, error);
+        return systemError(path, error);
     }
     return {};
 }

@@ -31,16 +31,8 @@ struct Kept {
     QByteArray accessAcl;
 };
 
-QString failure(const QByteArray& path, int error = errno) {
-    return systemError(QFile::decodeName(path), error);
-}
-
 QString notRegular(const QByteArray& path) {
     return QStringLiteral("%1 is not a regular file").arg(QFile::decodeName(path));
-}
-
-QString changed(const QByteArray& path) {
-    return QStringLiteral("%1 changed while it was written").arg(QFile::decodeName(path));
 }
 
 // A file system without ACLs (FAT, ramfs) says so; its files have nothing to keep but the mode.
@@ -126,17 +118,17 @@ std::optional<QString> replaceThroughTemporary(const QByteArray& target, const K
         return std::nullopt;
     }
     if (const int error = tmp.writeAndClose(bytes, true)) {
-        return failure(target, error);
+        return systemError(target, error);
     }
     // The name must still lead to the file looked at: a FIFO or a link put in its place
     // meanwhile is not replaced.
     struct stat now {};
     if (::lstat(target.constData(), &now) != 0 || !S_ISREG(now.st_mode) ||
         !sameFile(now, kept.status)) {
-        return changed(target);
+        return changedWhileWritten(target);
     }
     if (const int error = tmp.replace(target)) {
-        return failure(target, error);
+        return systemError(target, error);
     }
     return QString();
 }
@@ -145,7 +137,7 @@ QString replaceRegularFile(const QByteArray& target, const struct stat& status,
                            const QByteArray& bytes) {
     // A file the user may not write is not replaced, even where the folder would let it be.
     if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0) {
-        return failure(target);
+        return systemError(target);
     }
     Kept kept{status, {}};
     if (readAccessAcl(target, kept.accessAcl)) {
@@ -176,21 +168,22 @@ QString makeThroughLink(const QByteArray& link, const QByteArray& bytes) {
     Descriptor file(
         ::open(link.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666));
     if (!file.isOpen()) {
-        return failure(link);
+        return systemError(link);
     }
     struct stat made {};
     if (::fstat(file.get(), &made) != 0) {
-        return failure(link);
+        return systemError(link);
     }
     if (!S_ISREG(made.st_mode)) {
         return notRegular(link);
     }
     if (made.st_size != 0) {
-        return changed(link);  // another file took the name meanwhile, and is left alone
+        return changedWhileWritten(
+            link);  // another file took the name meanwhile, and is left alone
     }
     QString error = in_place::writeOver(file.get(), link, bytes);
     if (error.isEmpty() && !file.close()) {
-        error = failure(link);
+        error = systemError(link);
     }
     if (!error.isEmpty()) {
         if (const std::optional<QByteArray> path = resolved(link, made)) {
@@ -207,10 +200,10 @@ QString replace(const QString& destination, const QByteArray& bytes) {
     struct stat named {};
     if (::lstat(name.constData(), &named) != 0) {
         if (errno != ENOENT) {
-            return failure(name);
+            return systemError(name);
         }
         const int error = writeBeside(name, bytes, Naming::Replace);
-        return error == 0 ? QString() : failure(name, error);
+        return error == 0 ? QString() : systemError(name, error);
     }
     if (!S_ISLNK(named.st_mode)) {
         return S_ISREG(named.st_mode) ? replaceRegularFile(name, named, bytes) : notRegular(name);
@@ -220,17 +213,17 @@ QString replace(const QString& destination, const QByteArray& bytes) {
     // shared sticky folder) is not followed here either.
     Descriptor followed(::open(name.constData(), O_PATH | O_CLOEXEC));
     if (!followed.isOpen()) {
-        return errno == ENOENT ? makeThroughLink(name, bytes) : failure(name);
+        return errno == ENOENT ? makeThroughLink(name, bytes) : systemError(name);
     }
     struct stat status {};
     if (::fstat(followed.get(), &status) != 0) {
-        return failure(name);
+        return systemError(name);
     }
     if (!S_ISREG(status.st_mode)) {
         return notRegular(name);
     }
     const std::optional<QByteArray> target = resolved(name, status);
-    return target ? replaceRegularFile(*target, status, bytes) : changed(name);
+    return target ? replaceRegularFile(*target, status, bytes) : changedWhileWritten(name);
 }
 
 }  // namespace replaced_file
