@@ -27,6 +27,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <tuple>
@@ -70,11 +71,39 @@ struct Replaced {
     bool bank = false;            // a whole bank is written rather than a program
     bool rootsFolder = false;     // the folder is root's, 0755, rather than nobody's
     std::optional<write_seam::Moment> failAt = std::nullopt;  // a step that fails with EIO
+    bool partlyDone = false;    // the failing step first does its part, as a file system may
+    bool stepPassedBy = false;  // the write never comes to the failing step
+    bool untouched = false;     // nothing at all is done to the old file, not even a reservation
     bool needsRoot() const { return owner != nullptr || asNobody || rootsFolder; }
 };
 
 void PrintTo(const Replaced& c, std::ostream* os) {
     *os << c.row;
+}
+
+// The steps that change the file written in place; its close changes nothing.
+bool writesInPlace(write_seam::Moment m) {
+    using write_seam::Moment;
+    return m == Moment::InPlaceReserve || m == Moment::InPlaceWrite || m == Moment::InPlaceSync ||
+           m == Moment::InPlaceCut || m == Moment::InPlaceCutSync;
+}
+
+// What a failing step may have done before it failed: a reservation on ext4 lengthens the file
+// by what it got before the disk was full; a cut whose answer was lost took effect all the same.
+void doPartOf(write_seam::Moment m, const QByteArray& path, qsizetype newLength) {
+    struct stat st {};
+    ASSERT_EQ(::stat(path.constData(), &st), 0);
+    if (m == write_seam::Moment::InPlaceReserve && st.st_size < newLength / 2) {
+        ASSERT_EQ(::truncate(path.constData(), newLength / 2), 0);
+    } else if (m == write_seam::Moment::InPlaceCut) {
+        ASSERT_EQ(::truncate(path.constData(), newLength), 0);
+    }
+}
+
+struct timespec changeTime(const QString& path) {
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st.st_ctim;
 }
 
 class ReplacedFile : public testing::TestWithParam<Replaced> {};
@@ -105,17 +134,24 @@ TEST_P(ReplacedFile, KeepsItsOwnerGroupModeAndAcl) {
         ASSERT_TRUE(fixtures::setAcl(folder, c.folderAcl));
     }
     const QString before = fixtures::ownerGroupModeAcl(path);
+    const struct timespec changedBefore = changeTime(path);
 
     const QByteArray written = c.bank ? fixtures::bank() : fixtures::program(2, 5);
+    QList<write_seam::Moment> reached;
     WriteResult r;
     {
-        std::optional<fixtures::WriteHook> failing;
+        fixtures::WriteHook failing([&](write_seam::Moment m, const QByteArray& at) {
+            reached << m;
+            if (m != c.failAt) {
+                return 0;
+            }
+            if (c.partlyDone) {
+                doPartOf(m, at, written.size());
+            }
+            return EIO;
+        });
         std::optional<fixtures::Unprivileged> asNobody;
         std::optional<fixtures::FileSizeLimit> limit;
-        if (c.failAt) {
-            failing.emplace(
-                [&c](write_seam::Moment m, const QByteArray&) { return m == *c.failAt ? EIO : 0; });
-        }
         if (c.asNobody) {
             asNobody.emplace();
         }
@@ -134,6 +170,15 @@ TEST_P(ReplacedFile, KeepsItsOwnerGroupModeAndAcl) {
     }
     EXPECT_EQ(fixtures::ownerGroupModeAcl(path).toStdString(), before.toStdString());
     EXPECT_EQ(fixtures::everythingIn(folder), QStringList{"old.syx"});
+    if (c.failAt) {
+        EXPECT_EQ(reached.contains(*c.failAt), !c.stepPassedBy);
+    }
+    if (c.untouched) {
+        EXPECT_FALSE(std::any_of(reached.cbegin(), reached.cend(), writesInPlace));
+        const struct timespec changedAfter = changeTime(path);
+        EXPECT_EQ(changedAfter.tv_sec, changedBefore.tv_sec);
+        EXPECT_EQ(changedAfter.tv_nsec, changedBefore.tv_nsec);
+    }
 }
 
 using write_seam::Moment;
@@ -166,24 +211,82 @@ INSTANTIATE_TEST_SUITE_P(
         inPlace({.row = "NobodyInPlaceOverALongerFileUnderASizeLimitBelowTheContent",
                  .sizeLimit = 100,
                  .refused = true,
-                 .oldLength = 10240}),
+                 .oldLength = 10240,
+                 .untouched = true}),
         inPlace({.row = "NobodyInPlaceABankOverALongerFileUnderASizeLimitBelowTheBank",
                  .sizeLimit = 20480,
                  .refused = true,
                  .oldLength = 40000,
-                 .bank = true}),
+                 .bank = true,
+                 .untouched = true}),
         inPlace({.row = "NobodyInPlaceUnderASizeLimitSmallerThanTheContent",
                  .sizeLimit = 100,
-                 .refused = true}),
+                 .refused = true,
+                 .untouched = true}),
+        // A failure at each step of an in-place write, over an old file shorter than the new
+        // content and over one longer: the old file whole under the error, or the new content
+        // exactly under success, never a mix and never zeros.
+        inPlace({.row = "NobodyInPlaceAReservationThatLengthensTheFileThenFails",
+                 .refused = true,
+                 .failAt = Moment::InPlaceReserve,
+                 .partlyDone = true}),
+        inPlace({.row = "NobodyInPlaceOverALongerFileAReservationThatFails",
+                 .refused = true,
+                 .oldLength = 10240,
+                 .failAt = Moment::InPlaceReserve}),
         // A disk that fails once the first bytes are written, as a copy-on-write file system can
         // even after the room was reserved.
         inPlace({.row = "NobodyInPlaceFailingHalfwayThroughTheWrite",
                  .refused = true,
                  .oldLength = 10240,
                  .failAt = Moment::InPlaceWrite}),
+        inPlace({.row = "NobodyInPlaceOverAShorterFileFailingHalfwayThroughTheWrite",
+                 .refused = true,
+                 .failAt = Moment::InPlaceWrite}),
         inPlace({.row = "NobodyInPlaceFailingAtTheSync",
                  .refused = true,
                  .failAt = Moment::InPlaceSync}),
+        inPlace({.row = "NobodyInPlaceOverALongerFileFailingAtTheSync",
+                 .refused = true,
+                 .oldLength = 10240,
+                 .failAt = Moment::InPlaceSync}),
+        inPlace({.row = "NobodyInPlaceOverALongerFileFailingAtTheCut",
+                 .refused = true,
+                 .oldLength = 10240,
+                 .failAt = Moment::InPlaceCut}),
+        inPlace({.row = "NobodyInPlaceOverALongerFileACutSaidToFailThatTookEffect",
+                 .oldLength = 10240,
+                 .failAt = Moment::InPlaceCut,
+                 .partlyDone = true}),
+        inPlace({.row = "NobodyInPlaceOverAShorterFileThatIsNeverCut",
+                 .failAt = Moment::InPlaceCut,
+                 .stepPassedBy = true}),
+        // Once cut, the file is the new content: nothing can bring back the tail, and putting
+        // back the first bytes would leave the old file's start followed by zeros.
+        inPlace({.row = "NobodyInPlaceOverALongerFileFailingAtTheSyncAfterTheCut",
+                 .oldLength = 10240,
+                 .failAt = Moment::InPlaceCutSync}),
+        inPlace({.row = "NobodyInPlaceABankOverALongerFileFailingAtTheSyncAfterTheCut",
+                 .oldLength = 40960,
+                 .bank = true,
+                 .failAt = Moment::InPlaceCutSync}),
+        inPlace({.row = "NobodyInPlaceOverAShorterFileWithNoSyncAfterACut",
+                 .failAt = Moment::InPlaceCutSync,
+                 .stepPassedBy = true}),
+        // Everything was synced before the close: what it reports changes nothing on disk.
+        inPlace({.row = "NobodyInPlaceOverALongerFileFailingAtTheClose",
+                 .oldLength = 10240,
+                 .failAt = Moment::InPlaceClose}),
+        inPlace({.row = "NobodyInPlaceOverAShorterFileFailingAtTheClose",
+                 .failAt = Moment::InPlaceClose}),
+        // Its old bytes can't be read back, so they could not be put back: it is refused before
+        // anything is done to it, the reservation that would lengthen it included.
+        Replaced{.row = "NobodyOverAWriteOnlyFileOfAnotherUser",
+                 .owner = "daemon:daemon",
+                 .mode = 0602,
+                 .asNobody = true,
+                 .refused = true,
+                 .untouched = true},
         // A folder the user may not write takes no new file; the file itself is theirs to write.
         Replaced{.row = "NobodyOverItsOwnFileInRootsFolder",
                  .owner = "nobody:nogroup",

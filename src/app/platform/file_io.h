@@ -30,8 +30,8 @@ ReadResult readFileHead(const FolderItem& file, qint64 count);
 // was handed to the system) and the file is under the final name. On any failure, whether the
 // producer's, a write, the sync or the close the disk refused, nothing new is under the final
 // name, no temporary file is left behind, and an existing file of that name keeps its bytes and
-// length (written in place, a failure puts them back; only a crash in the middle of that write
-// can leave the file partly new).
+// length (written in place, a failure puts them back; only a crash in the middle of that write,
+// or a put-back the disk refuses as well, can leave the file partly new).
 enum class WriteMode {
     // An existing regular file of that name is replaced and keeps its owner, group, mode and
     // ACL: the new file gets them before it takes the name, or, where they are not the user's to

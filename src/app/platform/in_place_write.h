@@ -15,12 +15,13 @@ namespace in_place {
 // file `expected` was looked at as. Returns the error, empty on success.
 QString writeInPlace(const QByteArray& path, const struct stat& expected, const QByteArray& bytes);
 
-// Writes `bytes` over the file open as `fd`, named `path` in messages. Before the first byte,
-// the file-size limit is compared with the new length and room for the content is reserved, so
-// that a limit or a full disk changes nothing. The old bytes that the new ones cover are kept
-// (they must be readable through `fd` where there are any); a write or a sync that fails after
-// the first byte puts them back and cuts the file to its old length. The file is cut to its new
-// length only once the new bytes are synced. Returns the error, empty on success.
+// Writes `bytes` over the file open as `fd`, named `path` in messages. It ends as the new
+// content exactly, or, with the error, as the old file whole: nothing is done to the file where
+// the new length is above the file-size limit or the old bytes it would cover can't be read back
+// through `fd`; room for the content is reserved before the first byte; a failure after it puts
+// the covered bytes and the old length back. The cut to the new length is the last step that can
+// fail the write, so that the old tail is there to the end. Only a put-back that fails as well
+// (the disk went away) can leave the file partly new. Returns the error, empty on success.
 QString writeOver(int fd, const QByteArray& path, const QByteArray& bytes);
 
 }  // namespace in_place
