@@ -9,12 +9,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "support/dumps.h"
 #include "support/file_size_limit.h"
 #include "support/folder_test.h"
 #include "support/gui_test.h"
 #include "support/ownership.h"
 #include "support/unprivileged.h"
+#include "support/write_hook.h"
 #include "support/write_paths.h"
 
 using namespace guitest;
@@ -123,6 +126,41 @@ private slots:
         QCOMPARE(fixtures::readFile(old), oldBytes);
         QCOMPARE(fixtures::ownerGroupModeAcl(old), before);
         QCOMPARE(entries(out), QStringList{existing});
+    }
+
+    // Written in place over a longer file, the program is whole and the file cut to its length
+    // before the sync that fails: the old tail is gone, so the write has succeeded, and the
+    // file is the new program, not the old file's start followed by zeros.
+    void aSyncThatFailsAfterTheCutLeavesTheNewProgram() {
+        if (::geteuid() != 0) {
+            QSKIP("a file of nobody and users, written by nobody, needs root");
+        }
+        QVERIFY(::chmod(QFile::encodeName(folder()).constData(), 0755) == 0);
+        const QString out = path("out");
+        QVERIFY(fixtures::giveOwner(out, "nobody", "nogroup"));
+        const QString old =
+            fixtures::writeFile(QDir(out).filePath("changed.syx"), QByteArray(10240, 'o'));
+        QVERIFY(fixtures::giveOwner(old, "nobody", "users"));
+        QVERIFY(::chmod(QFile::encodeName(old).constData(), 0664) == 0);
+        const QString before = fixtures::ownerGroupModeAcl(old);
+        auto w = openMainWindow();
+        const char* write = readyToWrite(*w, WritePath::ProgramChanger, folder(), old);
+        QVERIFY(control(*w, write)->isEnabled());
+        int failed = 0;
+        {
+            fixtures::WriteHook failing([&failed](write_seam::Moment m, const QByteArray&) {
+                return m == write_seam::Moment::InPlaceCutSync ? (++failed, EIO) : 0;
+            });
+            fixtures::Unprivileged asNobody;
+            click(*w, write);
+        }
+        QCOMPARE(failed, 1);
+        QCOMPARE(lastMessage(), "Success!|Everything OK!\nProgram changed succesfully|1");
+        // The loaded program(1, 2) as A 7: bank byte 0, program byte 6.
+        QCOMPARE(fixtures::readFile(old),
+                 fixtures::withByte(fixtures::withByte(fixtures::program(1, 2), 8, 0), 9, 6));
+        QCOMPARE(fixtures::ownerGroupModeAcl(old), before);
+        QCOMPARE(entries(out), QStringList{"changed.syx"});
     }
 };
 
