@@ -39,6 +39,21 @@ QStringList entries(const QString& folder) {
 class RefusedWriteTest : public guitest::FolderTest {
     Q_OBJECT
 
+    // A file of nobody and users in a folder of nobody's: nobody may write it but can't give a
+    // new file its group, and so writes over it in place. Empty where it could not be made so.
+    QString aFileWrittenInPlace(const QString& name, const QByteArray& bytes) {
+        const QString out = path("out");
+        if (::chmod(QFile::encodeName(folder()).constData(), 0755) != 0 ||
+            !fixtures::giveOwner(out, "nobody", "nogroup")) {
+            return QString();
+        }
+        const QString file = fixtures::writeFile(QDir(out).filePath(name), bytes);
+        return fixtures::giveOwner(file, "nobody", "users") &&
+                       ::chmod(QFile::encodeName(file).constData(), 0664) == 0
+                   ? file
+                   : QString();
+    }
+
 private slots:
     void init() { QVERIFY(renewFolder({"out"})); }
 
@@ -103,16 +118,13 @@ private slots:
         if (::geteuid() != 0) {
             QSKIP("a file of nobody and users, written by nobody, needs root");
         }
-        QVERIFY(::chmod(QFile::encodeName(folder()).constData(), 0755) == 0);
-        const QString out = path("out");
-        QVERIFY(fixtures::giveOwner(out, "nobody", "nogroup"));
         QByteArray oldBytes(10240, Qt::Uninitialized);
         for (int i = 0; i < oldBytes.size(); ++i) {
             oldBytes[i] = static_cast<char>('a' + i % 26);
         }
-        const QString old = fixtures::writeFile(QDir(out).filePath(existing), oldBytes);
-        QVERIFY(fixtures::giveOwner(old, "nobody", "users"));
-        QVERIFY(::chmod(QFile::encodeName(old).constData(), 0664) == 0);
+        const QString old = aFileWrittenInPlace(existing, oldBytes);
+        QVERIFY(!old.isEmpty());
+        const QString out = path("out");
         const QString before = fixtures::ownerGroupModeAcl(old);
         auto w = openMainWindow();
         const char* write = readyToWrite(*w, writePath, folder(), old);
@@ -135,13 +147,9 @@ private slots:
         if (::geteuid() != 0) {
             QSKIP("a file of nobody and users, written by nobody, needs root");
         }
-        QVERIFY(::chmod(QFile::encodeName(folder()).constData(), 0755) == 0);
+        const QString old = aFileWrittenInPlace("changed.syx", QByteArray(10240, 'o'));
+        QVERIFY(!old.isEmpty());
         const QString out = path("out");
-        QVERIFY(fixtures::giveOwner(out, "nobody", "nogroup"));
-        const QString old =
-            fixtures::writeFile(QDir(out).filePath("changed.syx"), QByteArray(10240, 'o'));
-        QVERIFY(fixtures::giveOwner(old, "nobody", "users"));
-        QVERIFY(::chmod(QFile::encodeName(old).constData(), 0664) == 0);
         const QString before = fixtures::ownerGroupModeAcl(old);
         auto w = openMainWindow();
         const char* write = readyToWrite(*w, WritePath::ProgramChanger, folder(), old);
