@@ -13,6 +13,7 @@
 
 #include "app/app.h"
 #include "support/dumps.h"
+#include "support/files_under.h"
 #include "support/folder_test.h"
 #include "support/gui_test.h"
 #include "support/ready_to_go.h"
@@ -24,11 +25,6 @@ namespace {
 const QString kCannotRead = QStringLiteral(
     "Error|Sorry, the file could not be read.\n"
     "Check that it still exists and that you may open it.|3");
-
-QStringList entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
-}
 
 void makeFifo(const QString& path) {
     if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0) {
@@ -110,7 +106,7 @@ private slots:
         dropFiles(*w, "gui_listProg3",
                   {fixtures::writeFile(path("listed.syx"), fixtures::program())});
         QCOMPARE(rows(*w, "gui_listProg3"), QStringList{"listed.syx"});
-        const QStringList before = entries(folder());
+        const QStringList before = fixtures::everythingIn(folder());
 
         if (action == "drop") {
             dropFiles(*w, "gui_listProg3", {special});
@@ -128,7 +124,7 @@ private slots:
         } else {
             QVERIFY_NONE(leftAfterReset(*w));
         }
-        QCOMPARE(entries(folder()), before);
+        QCOMPARE(fixtures::everythingIn(folder()), before);
     }
 
     // "Go!" reads its source again: one that has become a FIFO since the load is unreadable.
@@ -163,7 +159,7 @@ private slots:
         click(*w, go);
         QCOMPARE(lastMessage(), message);
         QVERIFY_NONE(leftAfterReset(*w));
-        QCOMPARE(entries(out), QStringList());
+        QCOMPARE(fixtures::everythingIn(out), QStringList());
     }
 };
 

@@ -13,6 +13,7 @@
 
 #include "support/dumps.h"
 #include "support/file_size_limit.h"
+#include "support/files_under.h"
 #include "support/folder_test.h"
 #include "support/gui_test.h"
 #include "support/ownership.h"
@@ -28,11 +29,6 @@ namespace {
 constexpr rlim_t kRoomOnDisk = 10;
 
 const QByteArray kOldBytes = "the user's file from before";
-
-QStringList entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
-}
 
 }  // namespace
 
@@ -96,7 +92,7 @@ private slots:
         }
         QCOMPARE(lastMessage(), message);
         QCOMPARE(fixtures::readFile(old), kOldBytes);
-        QCOMPARE(entries(out), QStringList{existing});
+        QCOMPARE(fixtures::everythingIn(out), QStringList{existing});
         QVERIFY(scripted().launched.isEmpty());
     }
 
@@ -137,7 +133,7 @@ private slots:
         QCOMPARE(lastMessage(), message);
         QCOMPARE(fixtures::readFile(old), oldBytes);
         QCOMPARE(fixtures::ownerGroupModeAcl(old), before);
-        QCOMPARE(entries(out), QStringList{existing});
+        QCOMPARE(fixtures::everythingIn(out), QStringList{existing});
     }
 
     // Written in place over a longer file, the program is whole and the file cut to its length
@@ -168,7 +164,7 @@ private slots:
         QCOMPARE(fixtures::readFile(old),
                  fixtures::withByte(fixtures::withByte(fixtures::program(1, 2), 8, 0), 9, 6));
         QCOMPARE(fixtures::ownerGroupModeAcl(old), before);
-        QCOMPARE(entries(out), QStringList{"changed.syx"});
+        QCOMPARE(fixtures::everythingIn(out), QStringList{"changed.syx"});
     }
 };
 
